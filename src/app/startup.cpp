@@ -1,0 +1,46 @@
+#include "app/startup.h"
+
+#include "app/menue.h"
+#include "calculator/hauptfenster.h"
+#include "framework/report.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace app {
+
+App* TheApp() { return static_cast<App*>(fw::Application::Current()); }
+
+void NewAppInstance()
+{
+    auto* a = new App;  // lives until the process ends
+    fw::Application::Version v;
+    v.major = 1;
+    v.minor = 5;
+    v.bug = 0;
+    v.nonRelease = 0;
+    v.stage = 2;
+    a->SetVersion(v);
+    a->SetMenuBar(Menue());
+    a->Register();
+}
+
+void EarlyStartup() { NewAppInstance(); }
+
+void MakeDefaultView() { calc::Hauptfenster::Instance(); }
+
+void LateStartup() { MakeDefaultView(); }
+
+int Main()
+{
+    int code = 0;
+    fw::Guarded([&] {
+        EarlyStartup();
+        // The main window is made once the event loop runs.
+        QTimer::singleShot(0, [] { fw::Guarded([] { LateStartup(); }); });
+        code = QApplication::exec();
+    });
+    return code;
+}
+
+}  // namespace app
