@@ -167,6 +167,7 @@ void Hauptfenster::CreateControls0()
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    liste->verticalHeader()->setDefaultSectionSize(QFontMetrics(liste->font()).height() + 4);
     liste->setAccessibleName(QStringLiteral("Punkteliste"));
     TabPanel1()->Place(liste, 1, QRect(254, 106, 100, 220));
     liste->SetColumnWidthsPercent({40, 60});
