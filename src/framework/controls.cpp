@@ -140,7 +140,8 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
 
 void PopupMenu::SetListIndex(std::int64_t index)
 {
-    if (index < -1 || index >= count()) outOfRange("Eintrag", index);
+    // -1 would leave the popup without a choice, which no caller means.
+    if (index < 0 || index >= count()) outOfRange("Eintrag", index);
     setCurrentIndex(int(index));
 }
 
