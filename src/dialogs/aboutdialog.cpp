@@ -88,12 +88,4 @@ void AboutDialog::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
-void AboutDialog::done(int result)
-{
-    QDialog::done(result);
-    // Escape ends the box through here without a close event: end the
-    // instance all the same.
-    close();
-}
-
 }  // namespace dlg

@@ -37,7 +37,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void done(int result) override;
 
 private:
     void Layout();
