@@ -210,6 +210,27 @@ private slots:
         QCOMPARE(found, QList<QPageLayout::Orientation>({QPageLayout::Portrait, QPageLayout::Portrait}));
     }
 
+    void unknownGradingSystemIsReportedBeforeAnyDialog()
+    {
+        // A settings file can hold a system the window does not know.
+        testing::ConfigDir config;
+        testing::MessageRecorder messages;
+        testing::MainWindow w;
+        w->iSelectedLB = 3;
+        QTemporaryDir out;
+        FakePrintDialogs dialogs(true, true, out.filePath("table.pdf"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QAction* print = w->MenuBarItems()->Item(QStringLiteral("AblageDrucken")).Action();
+        QAction* copy = w->MenuBarItems()->Item(QStringLiteral("EditCopy")).Action();
+        print->trigger();
+        copy->trigger();
+        QCOMPARE(dialogs.setupShown, 0);
+        QVERIFY(!QFile::exists(out.filePath("table.pdf")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QCOMPARE(messages.messages.size(), 2);
+        w->iSelectedLB = 0;
+    }
+
     void copyPutsAOneBitPictureOnTheClipboard()
     {
         testing::ConfigDir config;
