@@ -1,8 +1,18 @@
 // The main window's side of the menu bar: its menu commands.
 #include "calculator/hauptfenster.h"
 
+#include "calculator/graphics.h"
+#include "dialogs/aboutdialog.h"
+#include "framework/application.h"
 #include "framework/menubar.h"
 #include "framework/report.h"
+#include "framework/text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <stdexcept>
 
 namespace calc {
 
@@ -23,13 +33,52 @@ void Hauptfenster::AddMenuHandlers()
     bind("AppleEinstellungen", &Hauptfenster::AppleEinstellungen_Action);
     bind("AblageDrucken", &Hauptfenster::AblageDrucken_Action);
     bind("EditCopy", &Hauptfenster::EditCopy_Action);
+
+    // A focused line edit keeps Ctrl+C for its own text; in these fields it
+    // copies the table.
+    const QKeySequence copy = menuBar_->Item(QStringLiteral("EditCopy")).Action()->shortcut();
+    MaxPunkt()->LeaveShortcutToWindow(copy);
+    Punkte()->LeaveShortcutToWindow(copy);
 }
 
 void Hauptfenster::Event_EnableMenuItems() { AppleUeber().Enable(); }
 
-bool Hauptfenster::AppleUeber_Action() { return false; }
+bool Hauptfenster::AppleUeber_Action()
+{
+    const QString t = dialogs::AboutDialog::Instance()->StaticText1()->Text();
+    fw::Application* app = fw::Application::Current();
+    if (!app) throw std::logic_error("Das Programm hat keine Versionsangaben");
+    const QString v = fw::Str(app->MajorVersion()) + QStringLiteral(".") +
+                      fw::Format(double(app->MinorVersion()), QStringLiteral("##"));
+    dialogs::AboutDialog::Instance()->StaticText1()->SetText(fw::ReplaceAll(t, QStringLiteral("$Version$"), v));
+    dialogs::AboutDialog::Instance()->ShowModal();
+    return false;
+}
+
 bool Hauptfenster::AppleEinstellungen_Action() { return false; }
-bool Hauptfenster::AblageDrucken_Action() { return false; }
-bool Hauptfenster::EditCopy_Action() { return false; }
+
+bool Hauptfenster::AblageDrucken_Action()
+{
+    DruckeTabelle();
+    return false;
+}
+
+bool Hauptfenster::EditCopy_Action()
+{
+    // Moving the focus ends an edit first: a maximum being typed is applied.
+    PopupMenu1()->setFocus();
+
+    // Drawn on an ordinary image, then reduced to one bit: ink or ground.
+    QImage canvas(559, 370, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        PainterGraphics g(painter, false);
+        ErstelleDruckTabelle(&g);
+    }
+    const QImage picture = canvas.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
+    QGuiApplication::clipboard()->setImage(picture);
+    return false;
+}
 
 }  // namespace calc
