@@ -1,6 +1,7 @@
 // The main window's side of the menu bar: its menu commands.
 #include "calculator/hauptfenster.h"
 
+#include "dialogs/einstellungen.h"
 #include "framework/menubar.h"
 #include "framework/report.h"
 
@@ -28,7 +29,12 @@ void Hauptfenster::AddMenuHandlers()
 void Hauptfenster::Event_EnableMenuItems() { AppleUeber().Enable(); }
 
 bool Hauptfenster::AppleUeber_Action() { return false; }
-bool Hauptfenster::AppleEinstellungen_Action() { return false; }
+// A new dialog each time none is open, so it starts from the current table.
+bool Hauptfenster::AppleEinstellungen_Action()
+{
+    dlg::Einstellungen::Instance()->exec();
+    return false;
+}
 bool Hauptfenster::AblageDrucken_Action() { return false; }
 bool Hauptfenster::EditCopy_Action() { return false; }
 

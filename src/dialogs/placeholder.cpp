@@ -1,1 +1,0 @@
-// dialogs follow
