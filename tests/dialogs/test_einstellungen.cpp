@@ -100,6 +100,7 @@ void typeIntoCell(fw::Listbox* list, int row, const QString& text, bool leaveOpe
     if (!leaveOpen) {
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!editing(list));  // the view ends the edit from its queue
+        QVERIFY2(list->window()->isVisible(), "Return in a cell pressed the default button");
     }
 }
 
@@ -575,6 +576,27 @@ private slots:
         QCOMPARE(w->LB(1)->Cell(0, 1), fw::Format(reloaded / 20.0, " ###.0"));
         if (reloaded == 900) QSKIP("the settings file reader is not in this build yet");
         QCOMPARE(d->LB(1)->Cell(0, 1), QString(" 85,0"));
+        QCOMPARE(w->LB(1)->Cell(0, 1), QString(" 42,5"));
+    }
+
+    // A file that fails half-way through the reload: the failure is reported,
+    // and the dialog and the main window both show the table now in effect.
+    void resetWithBrokenFileShowsWhatWasRead()
+    {
+        MainWindow w;
+        w->MaxPunkt()->SetText("50");
+        QStringList broken{"[PlenzoPur]", "1000", "850"};
+        for (int i = 0; i < 16; ++i) broken << "0";  // one value more than the column holds
+        config_->writeIni(broken);
+        SettingsDialog d;
+        QTest::mouseClick(d->PushButton3(), Qt::LeftButton);
+        if (messages_->messages.isEmpty()) QSKIP("the settings file reader is not in this build yet");
+        QCOMPARE(messages_->messages.size(), 1);
+        QVERIFY(d.isOpen());
+        QCOMPARE(w->Grenzen(1, 1), qint64(850));
+        QCOMPARE(w->MaxPunkt()->Text(), QString("50"));
+        QCOMPARE(d->LB(1)->Cell(0, 1), QString(" 85,0"));
+        QCOMPARE(d->LB(1)->Cell(1, 1), QString(" 0,0"));
         QCOMPARE(w->LB(1)->Cell(0, 1), QString(" 42,5"));
     }
 
