@@ -3,6 +3,7 @@
 
 #include "calculator/graphics.h"
 #include "dialogs/aboutdialog.h"
+#include "dialogs/einstellungen.h"
 #include "framework/application.h"
 #include "framework/menubar.h"
 #include "framework/report.h"
@@ -55,7 +56,12 @@ bool Hauptfenster::AppleUeber_Action()
     return false;
 }
 
-bool Hauptfenster::AppleEinstellungen_Action() { return false; }
+// A new dialog each time none is open, so it starts from the current table.
+bool Hauptfenster::AppleEinstellungen_Action()
+{
+    dialogs::Einstellungen::Instance()->exec();
+    return false;
+}
 
 bool Hauptfenster::AblageDrucken_Action()
 {
