@@ -96,15 +96,11 @@ fw::PushButton* Hauptfenster::makeAddValue(std::int64_t index)
 
 void Hauptfenster::CreateControls()
 {
+    // The focus chain follows the creation order, which is the design's tab
+    // order. (QWidget::setTabOrder would drop the controls on the tab pages
+    // out of the chain with this Qt.)
     CreateControls0();
     CreateControls1();
-    // The design's tab order is the creation order.
-    QWidget* previous = nullptr;
-    for (QWidget* w : content_->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->focusPolicy() == Qt::NoFocus) continue;
-        if (previous) setTabOrder(previous, w);
-        previous = w;
-    }
 }
 
 void Hauptfenster::CreateControls0()

@@ -119,6 +119,23 @@ private slots:
         QCOMPARE(QRect(w->AddValue(21)->mapTo(content, QPoint()), w->AddValue(21)->size()), QRect(200, 172, 40, 22));
     }
 
+    void focusChainFollowsCreationOrder()
+    {
+        MainWindow w;
+        QStringList expected{"MaxPunkt", "Punkte", "Note", "PunkteListe"};
+        for (int i : {2, 4, 6, 10, 8, 12, 1, 3, 5, 19, 9, 7, 11, 0, 13}) expected << QString("AddValue(%1)").arg(i);
+        expected << "PushButtonClear" << "PushButtonCL" << "EFSumme" << "PushButtonNote" << "AddValue(14)";
+        for (int i : {15, 17, 16, 18, 21, 20}) expected << QString("AddValue(%1)").arg(i);
+        expected << "PushButton3" << "PushButtonChange" << "PopupMenu1" << "PushButton1";
+        QStringList chain;
+        QWidget* x = w->MaxPunkt();
+        do {
+            if ((x->focusPolicy() & Qt::TabFocus) && expected.contains(x->objectName())) chain << x->objectName();
+            x = x->nextInFocusChain();
+        } while (x != w->MaxPunkt());
+        QCOMPARE(chain, expected);
+    }
+
     void accessibleNames()
     {
         MainWindow w;
