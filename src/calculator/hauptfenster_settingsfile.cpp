@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <stdexcept>
@@ -26,16 +27,17 @@ QString preferencesFolder()
             .toStdString());
 }
 
-QString saveErrorReason(QFileDevice::FileError error)
+// Qt's error codes say little (a folder in the file's place is a "write
+// error"), so the cause is looked up where it can be told in German.
+QString openErrorReason(const QString& folder, const QString& path, const QSaveFile& file)
 {
-    switch (error) {
-        case QFileDevice::PermissionsError: return QStringLiteral("keine Schreibberechtigung");
-        case QFileDevice::WriteError: return QStringLiteral("Schreiben fehlgeschlagen (ist der Datenträger voll?)");
-        case QFileDevice::RenameError: return QStringLiteral("die neue Datei ließ sich nicht an ihren Platz bringen");
-        case QFileDevice::OpenError: return QStringLiteral("die Datei ließ sich nicht anlegen");
-        default: return QStringLiteral("Fehler beim Schreiben");
-    }
+    if (QFileInfo(path).isDir()) return QStringLiteral("an ihrer Stelle liegt ein Ordner");
+    if (!QFileInfo(folder).isWritable()) return QStringLiteral("keine Schreibberechtigung im Ordner");
+    return QStringLiteral("die Datei ließ sich nicht anlegen (%1)").arg(file.errorString());
 }
+
+const QString writeErrorReason = QStringLiteral(
+    "Schreiben fehlgeschlagen, vielleicht ist der Datenträger voll. Die bisherige Datei ist unverändert");
 
 }  // namespace
 
@@ -56,13 +58,12 @@ void Hauptfenster::SchreibeGrenzen()
     // Written beside the old file and renamed over it only when complete: a
     // crash or a full disk never leaves a torn file behind.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) failSave(path, saveErrorReason(file.error()));
+    if (!file.open(QIODevice::WriteOnly)) failSave(path, openErrorReason(folder, path, file));
     if (file.write(bytes) != bytes.size()) {
-        const QFileDevice::FileError error = file.error();
         file.cancelWriting();
-        failSave(path, saveErrorReason(error == QFileDevice::NoError ? QFileDevice::WriteError : error));
+        failSave(path, writeErrorReason);
     }
-    if (!file.commit()) failSave(path, saveErrorReason(file.error()));
+    if (!file.commit()) failSave(path, writeErrorReason);
 }
 
 void Hauptfenster::LeseGrenzen()
