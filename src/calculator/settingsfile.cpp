@@ -10,15 +10,17 @@ namespace calc {
 namespace {
 
 // The shortest plain decimal text that reads back as the value: 47.5, 100,
-// 0.25. Very large values use an exponent (1e+20), which Val reads as well.
+// 0.25. Very large and very small values use an exponent (1e+20), which Val
+// reads as well; infinity is written as a number Val reads back as infinity.
 QString strDouble(double value)
 {
-    if (value == 0) return QStringLiteral("0");  // also for -0
-    if (std::isnan(value)) return QStringLiteral("0");
+    if (value == 0 || std::isnan(value)) return QStringLiteral("0");  // also for -0
     if (std::isinf(value)) return value > 0 ? QStringLiteral("1e999") : QStringLiteral("-1e999");
+    const double magnitude = std::fabs(value);
+    const auto format = magnitude >= 1e-5 && magnitude < 1e15 ? std::chars_format::fixed : std::chars_format::scientific;
     char buf[64];
-    const auto format = std::fabs(value) < 1e15 ? std::chars_format::fixed : std::chars_format::scientific;
     const auto res = std::to_chars(buf, buf + sizeof buf, value, format);
+    if (res.ec != std::errc()) return QString::number(value, 'g', 17);
     return QString::fromLatin1(buf, int(res.ptr - buf));
 }
 

@@ -158,6 +158,10 @@ private slots:
         QTest::newRow("[MaxPunkt=] gives 0") << lines({"[MaxPunkt=]"}) << Cells{} << 0ll << "0" << false;
         QTest::newRow("[MaxPunkt=100000] stays plain") << lines({"[MaxPunkt=100000]"}) << Cells{} << 0ll << "100000"
                                                        << false;
+        QTest::newRow("[MaxPunkt=1e-300] keeps its value") << lines({"[MaxPunkt=1e-300]"}) << Cells{} << 0ll << "1e-300"
+                                                           << false;
+        QTest::newRow("[MaxPunkt=1e999] is infinite") << lines({"[MaxPunkt=1e999]"}) << Cells{} << 0ll << "1e999"
+                                                      << false;
         QTest::newRow("CRLF") << QByteArray("[Page=2]\r\n[PlenzoPur]\r\n5\r\n") << Cells{{0, 1, 5}} << 2ll << "100"
                               << false;
         QTest::newRow("lone CR") << QByteArray("[Page=2]\r[PlenzoPur]\r5\r6") << Cells{{0, 1, 5}, {1, 1, 6}} << 2ll
