@@ -105,7 +105,11 @@ QStringList SettingsLines(const BoundaryTable& table, std::int64_t selected, con
     QStringList lines;
     lines.reserve(45);
     lines << bracketed(names.page, fw::Str(selected));
-    lines << bracketed(names.maxPunkte, maxPunkt);
+    // A pasted text can hold line breaks; written as they are, they would
+    // split the line and add lines of their own to the file.
+    QString oneLine = maxPunkt;
+    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+    lines << bracketed(names.maxPunkte, oneLine);
     for (GradingSystem s = 0; s < SystemCount; ++s) {
         lines << bracketed(sections[s]);
         for (std::int64_t r = 0; r < rowsWritten[s]; ++r)

@@ -43,8 +43,8 @@ QStringList SplitSettingsLines(const QByteArray& bytes);
 // Throws std::out_of_range at the 18th data line of a section.
 void ReadSettings(const QStringList& lines, const SettingsNames& names, const SettingsTarget& target);
 
-// The 45 lines of the file: page, maximum (the field's text as it stands),
-// then each section with rows 0 to n + 1 of its system.
+// The 45 lines of the file: page, maximum (the field's text as it stands,
+// line breaks as blanks), then each section with rows 0 to n + 1 of its system.
 QStringList SettingsLines(const BoundaryTable& table, std::int64_t selected, const QString& maxPunkt,
                           const SettingsNames& names);
 

@@ -96,6 +96,15 @@ private slots:
         QVERIFY(!out.contains("123") && !out.contains("456"));
     }
 
+    void writeKeepsLineBreaksOfPastedTextOutOfTheFile()
+    {
+        State s;
+        const QStringList out = SettingsLines(s.table, 0, "8\n[Page=2]\r\n", StandardSettingsNames());
+        QCOMPARE(out.size(), 45);
+        QCOMPARE(SplitSettingsLines(JoinSettingsLines(out)).size(), 45);
+        QCOMPARE(out[1], "[MaxPunkt=8 [Page=2]  ]");
+    }
+
     void roundTrip()
     {
         State written;
