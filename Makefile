@@ -1,10 +1,14 @@
 # make run: install what is missing, build, start Plenzo.
-# make test: install what is missing, build, run every test.
+# make test: install what is missing, build, fuzz the settings-file reader
+#   for FUZZ_SECONDS, then run every test.
 BUILD := build
+FUZZ_BUILD := build-fuzz
+# Seconds the settings-file fuzzer runs in `make test`.
+FUZZ_SECONDS ?= 30
 JOBS := $(shell nproc)
 export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps build run test clean
+.PHONY: all deps build run test fuzz clean
 
 all: build
 
@@ -20,8 +24,20 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/plenzo
 
-test: build
+test: build fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+$(FUZZ_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(FUZZ_BUILD) -DPLENZO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# The settings-file reader under libFuzzer for a bounded time; new inputs go
+# to the build folder, the committed seed files stay as they are.
+fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus
+	./$(FUZZ_BUILD)/fuzz_settingsfile -max_total_time=$(FUZZ_SECONDS) -timeout=5 -max_len=8192 \
+	  -dict=tests/fuzz/settingsfile.dict -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -17,6 +17,7 @@ class MenuItem;
 namespace calc {
 
 class Graphics;
+struct SettingsNames;
 
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
@@ -120,6 +121,8 @@ private:
     // Helpers of the control builders
     fw::Listbox* makeBoundaryList(std::int64_t index, int height);
     fw::PushButton* makeAddValue(std::int64_t index);
+    // The settings file's names as the properties hold them
+    SettingsNames settingsNames() const;
 
     BoundaryTable table_;
     fw::ControlRegistry controls_;

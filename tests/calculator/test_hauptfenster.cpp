@@ -41,10 +41,13 @@ void replaceText(fw::TextField* f, const QString& text)
 
 class TestHauptfenster : public QObject {
     Q_OBJECT
-    testing::ConfigDir config_;
+    // Each test starts without a settings file.
+    std::unique_ptr<testing::ConfigDir> config_;
 
 private slots:
     void initTestCase() { testing::installApplication(); }
+    void init() { config_ = std::make_unique<testing::ConfigDir>(); }
+    void cleanup() { config_.reset(); }
 
     void firstStart()
     {
