@@ -356,7 +356,6 @@ private slots:
         QCOMPARE(w->LB(1)->Cell(0, 1), QString(" 45,0"));
         QCOMPARE(w->LB(1)->Cell(0, 2), QString(" 50,0"));
         QVERIFY(messages_->messages.isEmpty());
-        if (!config_->iniExists()) QSKIP("the settings file writer is not in this build yet");
         QCOMPARE(iniLines(*config_), builtInIni(0, "50"));
     }
 
@@ -570,11 +569,7 @@ private slots:
         QCOMPARE(w->PopupMenu1()->ListIndex(), qint64(2));
         QCOMPARE(w->MaxPunkt()->Text(), QString("50"));
         QVERIFY(messages_->messages.isEmpty());
-        const qint64 reloaded = w->Grenzen(1, 1);
-        QVERIFY(reloaded == 850 || reloaded == 900);
-        QCOMPARE(d->LB(1)->Cell(0, 1), fw::Format(reloaded / 10.0, " ###.0"));
-        QCOMPARE(w->LB(1)->Cell(0, 1), fw::Format(reloaded / 20.0, " ###.0"));
-        if (reloaded == 900) QSKIP("the settings file reader is not in this build yet");
+        QCOMPARE(w->Grenzen(1, 1), qint64(850));
         QCOMPARE(d->LB(1)->Cell(0, 1), QString(" 85,0"));
         QCOMPARE(w->LB(1)->Cell(0, 1), QString(" 42,5"));
     }
@@ -590,7 +585,6 @@ private slots:
         config_->writeIni(broken);
         SettingsDialog d;
         QTest::mouseClick(d->PushButton3(), Qt::LeftButton);
-        if (messages_->messages.isEmpty()) QSKIP("the settings file reader is not in this build yet");
         QCOMPARE(messages_->messages.size(), 1);
         QVERIFY(d.isOpen());
         QCOMPARE(w->Grenzen(1, 1), qint64(850));
@@ -615,7 +609,6 @@ private slots:
             QCOMPARE(w->LB(1)->Cell(1, 2), QString(" 84,5"));
             QCOMPARE(w->LB(1)->Cell(1, 1), QString(" 77,0"));
         }
-        if (!config_->iniExists()) QSKIP("the settings file writer is not in this build yet");
         QCOMPARE(iniLines(*config_).value(21), QString("850"));
         MainWindow w;
         QCOMPARE(w->Grenzen(1, 1), qint64(850));
