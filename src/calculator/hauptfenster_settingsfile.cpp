@@ -36,6 +36,10 @@ QString openErrorReason(const QString& folder, const QString& path, const QSaveF
     return QStringLiteral("die Datei ließ sich nicht anlegen (%1)").arg(file.errorString());
 }
 
+// A real settings file has a few hundred bytes; reading stops well before a
+// file (or a device linked in its place) could exhaust the memory.
+constexpr qint64 maxSettingsBytes = 1 << 20;
+
 const QString writeErrorReason = QStringLiteral(
     "Schreiben fehlgeschlagen, vielleicht ist der Datenträger voll. Die bisherige Datei ist unverändert");
 
@@ -78,8 +82,13 @@ void Hauptfenster::LeseGrenzen()
         throw std::runtime_error(QStringLiteral("Die Einstellungen in der Datei „%1“ ließen sich nicht lesen.")
                                      .arg(QDir::toNativeSeparators(path))
                                      .toStdString());
-    const QStringList lines = SplitSettingsLines(file.readAll());
+    const QByteArray bytes = file.read(maxSettingsBytes + 1);
     file.close();
+    if (bytes.size() > maxSettingsBytes)
+        throw std::runtime_error(QStringLiteral("Die Datei „%1“ ist zu groß für eine Einstellungsdatei.")
+                                     .arg(QDir::toNativeSeparators(path))
+                                     .toStdString());
+    const QStringList lines = SplitSettingsLines(bytes);
 
     QString maxPunkt = MaxPunkt()->Text();
     // Whatever was read before a failure stays, the maximum included.

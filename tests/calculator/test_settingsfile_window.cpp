@@ -140,6 +140,19 @@ private slots:
         QCOMPARE(rec.messages.size(), 1);
     }
 
+    void oversizedFileIsNotReadWhole()
+    {
+        ConfigDir dir;
+        QByteArray huge = "[Page=2]\n";
+        huge += QByteArray(2 << 20, ' ');
+        dir.writeIni(huge);
+        MessageRecorder rec;
+        MainWindow w;
+        QCOMPARE(rec.messages, QStringList{"Fehler in Open"});
+        QCOMPARE(w->iSelectedLB, 0);
+        QCOMPARE(w->Grenzen(1, 1), 900);
+    }
+
     void unwritableFileIsReportedAndWindowStillCloses_data()
     {
         // Both block writing even with every permission (the tests may run as root).
