@@ -40,8 +40,6 @@ Hauptfenster::Hauptfenster()
     AddMenuHandlers();
 }
 
-Hauptfenster::~Hauptfenster() { fw::ImplicitInstance<Hauptfenster>::Forget(this); }
-
 void Hauptfenster::Open()
 {
     if (TabPanel1()->Open) TabPanel1()->Open(TabPanel1());

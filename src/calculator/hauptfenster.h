@@ -26,7 +26,6 @@ public:
     static Hauptfenster* Instance() { return fw::ImplicitInstance<Hauptfenster>::Get(); }
 
     Hauptfenster();
-    ~Hauptfenster() override;
     // Run once by the accessor after construction: the open events, then show.
     void Open();
 

@@ -1,6 +1,5 @@
 #include "dialogs/aboutdialog.h"
 
-#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QUrl>
@@ -17,8 +16,6 @@ AboutDialog::AboutDialog()
     Layout();
     CreateControls();
 }
-
-AboutDialog::~AboutDialog() { fw::ImplicitInstance<AboutDialog>::Forget(this); }
 
 void AboutDialog::Layout()
 {
@@ -80,12 +77,6 @@ bool AboutDialog::StaticText3_MouseDown(fw::Label*, int, int)
     // No blank after the colon: "mailto: x" is no valid address.
     QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + MailAddress));
     return false;
-}
-
-void AboutDialog::closeEvent(QCloseEvent* e)
-{
-    fw::ImplicitInstance<AboutDialog>::Forget(this);
-    QDialog::closeEvent(e);
 }
 
 }  // namespace dialogs

@@ -20,7 +20,6 @@ public:
     static const QString MailAddress;
 
     AboutDialog();
-    ~AboutDialog() override;
     // The box has no open handling of its own.
     void Open() {}
     // Shows the box and returns once it was closed.
@@ -34,9 +33,6 @@ public:
     void PushButton1_Action(fw::PushButton* button);
     bool StaticText2_MouseDown(fw::Label* label, int x, int y);
     bool StaticText3_MouseDown(fw::Label* label, int x, int y);
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Layout();

@@ -3,7 +3,6 @@
 #include "calculator/hauptfenster.h"
 #include "framework/text.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace dialogs {
@@ -45,8 +44,6 @@ ChangeValue::ChangeValue()
     field->setFocus();
 }
 
-ChangeValue::~ChangeValue() { fw::ImplicitInstance<ChangeValue>::Forget(this); }
-
 fw::TextField* ChangeValue::PkteAendern() const { return controls_.Get<fw::TextField>(QStringLiteral("PkteAendern")); }
 fw::PushButton* ChangeValue::PushButtonCancel() const
 {
@@ -67,19 +64,6 @@ void ChangeValue::PushButtonOK_Action(fw::PushButton*)
     const double v = fw::Val(text);
     Instance()->close();
     calc::Hauptfenster::Instance()->ChangePunkte(v);
-}
-
-void ChangeValue::done(int result)
-{
-    // Closing ends the instance: the next opening builds a fresh dialog.
-    fw::ImplicitInstance<ChangeValue>::Forget(this);
-    QDialog::done(result);
-}
-
-void ChangeValue::closeEvent(QCloseEvent* e)
-{
-    QDialog::closeEvent(e);
-    if (e->isAccepted()) fw::ImplicitInstance<ChangeValue>::Forget(this);
 }
 
 void ChangeValue::keyPressEvent(QKeyEvent* e)

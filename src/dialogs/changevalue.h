@@ -15,7 +15,6 @@ public:
     static ChangeValue* Instance() { return fw::ImplicitInstance<ChangeValue>::Get(); }
 
     ChangeValue();
-    ~ChangeValue() override;
     void Open() {}
 
     fw::TextField* PkteAendern() const;
@@ -29,10 +28,7 @@ public:
     // Shows the dialog modally; returns when it has closed.
     void ShowModal();
 
-    void done(int result) override;
-
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -4,7 +4,6 @@
 #include "calculator/hauptfenster.h"
 #include "framework/text.h"
 
-#include <QCloseEvent>
 #include <exception>
 #include <vector>
 
@@ -24,8 +23,6 @@ Einstellungen::Einstellungen()
     Layout();
     CreateControls();
 }
-
-Einstellungen::~Einstellungen() { fw::ImplicitInstance<Einstellungen>::Forget(this); }
 
 void Einstellungen::Open() { Event_Open(); }
 
@@ -203,19 +200,6 @@ void Einstellungen::SetzeWerte()
         // The last row is the bottom of the scale, which OK never reads.
         for (std::int64_t r = 0; r < n; ++r) list->SetCellEditable(r, 1, true);
     }
-}
-
-void Einstellungen::done(int result)
-{
-    fw::ImplicitInstance<Einstellungen>::Forget(this);
-    QDialog::done(result);
-}
-
-void Einstellungen::closeEvent(QCloseEvent* e)
-{
-    // The title bar's close button: like Abbrechen.
-    fw::ImplicitInstance<Einstellungen>::Forget(this);
-    QDialog::closeEvent(e);
 }
 
 }  // namespace dialogs

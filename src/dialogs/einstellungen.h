@@ -18,7 +18,6 @@ public:
     static Einstellungen* Instance() { return fw::ImplicitInstance<Einstellungen>::Get(); }
 
     Einstellungen();
-    ~Einstellungen() override;
     // Run once by the accessor after construction: the open event.
     void Open();
 
@@ -38,11 +37,6 @@ public:
     void Event_Open();
     // Fills the percent column of all three lists from the main window's table.
     void SetzeWerte();
-
-    void done(int result) override;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Layout();

@@ -2,6 +2,7 @@
 // Windows: a registry of a window's controls by name (and set index), and
 // the implicit instance through which a window class is reached.
 
+#include <QDialog>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace fw {
 
@@ -49,8 +51,9 @@ private:
 };
 
 // At most one window of class T at a time: Get() finds the open one or
-// builds a new one. A window calls Forget(this) when it closes, so the next
-// Get() builds a fresh window.
+// builds a new one. A closed window is never found again, even before Qt has
+// deleted it: a dialog is forgotten when it finishes, and any other window
+// calls Forget(this) when it closes.
 template <class T>
 class ImplicitInstance {
 public:
@@ -59,6 +62,8 @@ public:
         if (!instance_) {
             T* w = new T;
             instance_ = w;
+            if constexpr (std::is_base_of_v<QDialog, T>)
+                QObject::connect(w, &QDialog::finished, w, [w] { Forget(w); });
             w->Open();
         }
         return instance_;

@@ -249,8 +249,8 @@ private slots:
         QCOMPARE(d->StaticText1()->Text(), QString("Punkte:"));
         QCOMPARE(ChangeValue::Instance(), d);  // the same instance until it closes
         d->close();
-        QVERIFY(!fw::ImplicitInstance<ChangeValue>::Find());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!fw::ImplicitInstance<ChangeValue>::Find());
     }
 
     void noteButtonHandsSumToCalculator()
