@@ -10,6 +10,7 @@
 #include <cstdint>
 
 namespace fw {
+class Graphics;
 class MenuBar;
 class MenuItem;
 }
@@ -107,7 +108,7 @@ public:
     void SchreibeGrenzen();
     void LeseGrenzen();
     void DruckeTabelle();
-    void ErstelleDruckTabelle(Graphics* g);
+    void ErstelleDruckTabelle(fw::Graphics* g);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,6 +1,6 @@
 // Printing: one drawing of the selected system's table with an empty tally
 // grid, on a printed page or (through "Kopieren") in a picture.
-#include "calculator/graphics.h"
+#include "framework/graphics.h"
 #include "calculator/hauptfenster.h"
 #include "framework/printing.h"
 #include "framework/text.h"
@@ -27,12 +27,12 @@ void Hauptfenster::DruckeTabelle()
     // The drawing's units are 1/72 inch, so the table has its size on paper.
     const double scale = printer.resolution() / 72.0;
     painter.scale(scale, scale);
-    PainterGraphics g(painter);
+    fw::PainterGraphics g(painter);
     ErstelleDruckTabelle(&g);
     painter.end();
 }
 
-void Hauptfenster::ErstelleDruckTabelle(Graphics* g)
+void Hauptfenster::ErstelleDruckTabelle(fw::Graphics* g)
 {
     if (!g) return;
 

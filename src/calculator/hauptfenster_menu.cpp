@@ -1,7 +1,7 @@
 // The main window's side of the menu bar: its menu commands.
 #include "calculator/hauptfenster.h"
 
-#include "calculator/graphics.h"
+#include "framework/graphics.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/einstellungen.h"
 #include "framework/application.h"
@@ -79,7 +79,7 @@ bool Hauptfenster::EditCopy_Action()
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
-        PainterGraphics g(painter, false);
+        fw::PainterGraphics g(painter, false);
         ErstelleDruckTabelle(&g);
     }
     const QImage picture = canvas.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);

@@ -1,6 +1,6 @@
 // The table drawing (recorded call by call), printing through the dialogs'
 // seam, and the clipboard picture.
-#include "calculator/graphics.h"
+#include "framework/graphics.h"
 #include "framework/menubar.h"
 #include "framework/printing.h"
 #include "support/fixtures.h"
@@ -12,7 +12,7 @@
 namespace {
 
 // Records every call as text; the font's line height is 16.
-class RecordingGraphics : public calc::Graphics {
+class RecordingGraphics : public fw::Graphics {
 public:
     QStringList calls;
     void SetTextSize(double size) override { calls << QStringLiteral("TextSize %1").arg(size); }

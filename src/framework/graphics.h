@@ -7,7 +7,7 @@
 
 class QPainter;
 
-namespace calc {
+namespace fw {
 
 class Graphics {
 public:
@@ -47,4 +47,4 @@ private:
     QFont font_;
 };
 
-}  // namespace calc
+}  // namespace fw

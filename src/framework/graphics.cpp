@@ -1,11 +1,11 @@
-#include "calculator/graphics.h"
+#include "framework/graphics.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-namespace calc {
+namespace fw {
 
 PainterGraphics::PainterGraphics(QPainter& painter, bool antialiased) : painter_(painter), font_(painter.font())
 {
@@ -51,4 +51,4 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2)
 
 void PainterGraphics::DrawString(const QString& text, double x, double y) { painter_.drawText(QPointF(x, y), text); }
 
-}  // namespace calc
+}  // namespace fw
