@@ -57,6 +57,7 @@ fw::Listbox* Einstellungen::makeList(std::int64_t index, int height)
     list->setFont(fw::ArialFont(14));
     list->SetHeadings({QStringLiteral("Note"), QStringLiteral("ab(%)")});
     list->SetRows(calc::GradeTexts(index));
+    list->setAccessibleName(QStringLiteral("Grenzen in Prozent, ") + TabPanel1()->tabText(int(index)));
     TabPanel1()->Place(list, int(index), QRect(43, 86, 113, height));
     list->SetColumnWidthsPixels({50});
     list->FitRowsToHeight();
@@ -90,6 +91,7 @@ void Einstellungen::CreateControls0()
     controls_.Register(tabs, QStringLiteral("TabPanel1"));
     tabs->setGeometry(20, 41, 240, 343);
     tabs->setFont(fw::SystemFont(12));
+    tabs->setAccessibleName(QStringLiteral("Notensysteme"));
     tabs->SetValue(0);
 
     makeList(0, 261);

@@ -193,6 +193,7 @@ private slots:
         QCOMPARE(d->TabPanel1()->tabBar()->tabText(0), QString("Plenzo +/-"));
         QCOMPARE(d->TabPanel1()->tabBar()->tabText(1), QString("Plenzo"));
         QCOMPARE(d->TabPanel1()->tabBar()->tabText(2), QString("Punkte"));
+        QVERIFY(!d->TabPanel1()->accessibleName().isEmpty());
 
         const QList<QRect> places{{66, 11, 160, 20}, {20, 41, 240, 343}, {20, 396, 106, 20},
                                   {20, 425, 106, 20}, {154, 425, 106, 20}};
@@ -216,6 +217,7 @@ private slots:
             QCOMPARE(list->horizontalHeaderItem(0)->text(), QString("Note"));
             QCOMPARE(list->horizontalHeaderItem(1)->text(), QString("ab(%)"));
             QCOMPARE(list->columnWidth(0), 50);
+            QVERIFY(list->accessibleName().startsWith("Grenzen in Prozent"));
             QVERIFY(!list->verticalScrollBar()->isVisible());
             QVERIFY(!list->horizontalScrollBar()->isVisible());
             const QRect last = list->visualRect(list->model()->index(rows[t] - 1, 1));
