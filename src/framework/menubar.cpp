@@ -37,7 +37,8 @@ MenuItem* MenuItem::Find(const QString& name) const
 QAction* MenuItem::Action()
 {
     if (!action_) {
-        action_ = std::make_unique<QAction>(Text);
+        // A separator's caption "-" would be drawn as a section label.
+        action_ = std::make_unique<QAction>(IsSeparator() ? QString() : Text);
         action_->setObjectName(Name);
         action_->setSeparator(IsSeparator());
         action_->setVisible(Visible && !Text.isEmpty());

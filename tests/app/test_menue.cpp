@@ -65,6 +65,7 @@ private slots:
     void separators()
     {
         QVERIFY(app::Menue()->Item("UntitledMenu3").Action()->isSeparator());
+        QVERIFY(app::Menue()->Item("UntitledMenu3").Action()->text().isEmpty());  // no label beside the line
         QVERIFY(app::Menue()->Item("UntitledMenu1").Action()->isSeparator());
         QVERIFY(!app::Menue()->Item("EditCopy").Action()->isSeparator());
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, app::Menue()->Item("Nichts"));
