@@ -62,7 +62,7 @@ QFont SystemFont(int pixelSize)
 TextField::TextField(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (TextChange) Guarded([&] { TextChange(this); });
+        Raise(TextChange, this);
     });
 }
 
@@ -85,12 +85,9 @@ bool TextField::event(QEvent* e)
 
 void TextField::keyPressEvent(QKeyEvent* e)
 {
-    if (KeyDown) {
-        const QString key = keyText(e);
-        if (Guarded(false, [&] { return KeyDown(this, key); })) {
-            e->accept();
-            return;
-        }
+    if (Raise(KeyDown, this, keyText(e))) {
+        e->accept();
+        return;
     }
     QLineEdit::keyPressEvent(e);
 }
@@ -101,7 +98,7 @@ void TextField::focusOutEvent(QFocusEvent* e)
     // Only a move to another control counts; a message box or another
     // application taking the focus leaves the field the window's focus.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-    if (LostFocus) Guarded([&] { LostFocus(this); });
+    Raise(LostFocus, this);
 }
 
 // --------------------------------------------------------------- PushButton
@@ -112,7 +109,7 @@ PushButton::PushButton(const QString& caption, QWidget* parent, std::int64_t ind
     setAccessibleName(caption);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (Action) Guarded([&] { Action(this); });
+        Raise(Action, this);
     });
 }
 
@@ -122,10 +119,8 @@ Label::Label(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void Label::mousePressEvent(QMouseEvent* e)
 {
-    if (MouseDown) {
-        const QPoint p = e->position().toPoint();
-        Guarded(false, [&] { return MouseDown(this, p.x(), p.y()); });
-    }
+    const QPoint p = e->position().toPoint();
+    Raise(MouseDown, this, p.x(), p.y());
     QLabel::mousePressEvent(e);
 }
 
@@ -134,7 +129,7 @@ void Label::mousePressEvent(QMouseEvent* e)
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
 {
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (Change) Guarded([&] { Change(this); });
+        Raise(Change, this);
     });
 }
 
@@ -155,7 +150,7 @@ TabPanel::TabPanel(const QStringList& tabs, QWidget* parent) : QTabWidget(parent
         addTab(page, t);
     }
     connect(this, &QTabWidget::currentChanged, this, [this] {
-        if (Change) Guarded([&] { Change(this); });
+        Raise(Change, this);
     });
 }
 
@@ -446,7 +441,7 @@ bool Listbox::eventFilter(QObject* watched, QEvent* e)
         if (e->type() == QEvent::MouseButtonPress) {
             const int x = static_cast<QMouseEvent*>(e)->position().toPoint().x();
             const int column = horizontalHeader()->logicalIndexAt(x);
-            if (column >= 0 && SortColumn) Guarded(false, [&] { return SortColumn(this, column); });
+            if (column >= 0) Raise(SortColumn, this, std::int64_t(column));
         }
         return true;  // the rows keep their order whatever the handler says
     }
@@ -455,12 +450,9 @@ bool Listbox::eventFilter(QObject* watched, QEvent* e)
 
 void Listbox::keyPressEvent(QKeyEvent* e)
 {
-    if (KeyDown && state() != QAbstractItemView::EditingState) {
-        const QString key = keyText(e);
-        if (Guarded(false, [&] { return KeyDown(this, key); })) {
-            e->accept();
-            return;
-        }
+    if (state() != QAbstractItemView::EditingState && Raise(KeyDown, this, keyText(e))) {
+        e->accept();
+        return;
     }
     QTableWidget::keyPressEvent(e);
 }
@@ -468,7 +460,7 @@ void Listbox::keyPressEvent(QKeyEvent* e)
 void Listbox::mouseDoubleClickEvent(QMouseEvent* e)
 {
     QTableWidget::mouseDoubleClickEvent(e);
-    if (DoubleClick) Guarded([&] { DoubleClick(this); });
+    Raise(DoubleClick, this);
 }
 
 }  // namespace fw

@@ -86,7 +86,7 @@ QMenuBar* MenuBar::CreateQMenuBar(QWidget* window, std::function<void()> aboutTo
         menu->setObjectName(top->Name);
         for (const auto& item : top->Children()) menu->addAction(item->Action());
         QObject::connect(menu, &QMenu::aboutToShow, menu, [aboutToShow] {
-            if (aboutToShow) Guarded([&] { aboutToShow(); });
+            Raise(aboutToShow);
         });
     }
     // Shortcuts work while the menus are closed too: the actions belong to the window.

@@ -4,6 +4,8 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace fw {
 
@@ -38,6 +40,16 @@ template <class F>
 void Guarded(F&& f) noexcept
 {
     Guarded(0, [&] { f(); return 0; });
+}
+
+// Raises a control's event: runs its bound handler, if any, through Guarded.
+// With no handler, or a failed one, the result is the type's default (false).
+template <class R, class... P, class... A>
+R Raise(const std::function<R(P...)>& handler, A&&... args) noexcept
+{
+    if (!handler) return R();
+    if constexpr (std::is_void_v<R>) Guarded([&] { handler(std::forward<A>(args)...); });
+    else return Guarded(R(), [&] { return handler(std::forward<A>(args)...); });
 }
 
 }  // namespace fw
