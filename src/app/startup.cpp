@@ -9,8 +9,6 @@
 
 namespace app {
 
-App* TheApp() { return static_cast<App*>(fw::Application::Current()); }
-
 void NewAppInstance()
 {
     auto* a = new App;  // lives until the process ends

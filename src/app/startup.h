@@ -12,9 +12,6 @@ public:
     void Constructor() {}
 };
 
-// The registered application object.
-App* TheApp();
-
 // Runs start-up and the event loop; returns the exit code.
 int Main();
 void EarlyStartup();

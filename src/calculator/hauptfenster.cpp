@@ -1,6 +1,7 @@
 #include "calculator/hauptfenster.h"
 
 #include "calculator/gradecomputation.h"
+#include "calculator/settingsfile.h"
 #include "framework/application.h"
 #include "framework/menubar.h"
 #include "framework/report.h"
@@ -263,11 +264,12 @@ void Hauptfenster::Event_Open()
 {
     try {
         PrefName = QStringLiteral("Plenzo.ini");
-        NamePlenzoPlusMinus = QStringLiteral("Plenzo+/-");
-        NamePlenzo = QStringLiteral("PlenzoPur");
-        NamePunkte = QStringLiteral("Punkte");
-        NamePage = QStringLiteral("Page=");
-        NameMaxPunkte = QStringLiteral("MaxPunkt=");
+        const SettingsNames names = StandardSettingsNames();
+        NamePlenzoPlusMinus = names.plusMinus;
+        NamePlenzo = names.plenzo;
+        NamePunkte = names.punkte;
+        NamePage = names.page;
+        NameMaxPunkte = names.maxPunkte;
         MaxPunkt()->SetText(QStringLiteral("100"));
         for (std::int64_t i = 0; i <= 2; ++i) {
             LB(i)->SetColumnAlignment(1, fw::Listbox::DecimalAlignment);

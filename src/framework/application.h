@@ -21,7 +21,6 @@ public:
     void SetVersion(const Version& v) { version_ = v; }
     std::int64_t MajorVersion() const { return version_.major; }
     std::int64_t MinorVersion() const { return version_.minor; }
-    const Version& VersionData() const { return version_; }
 
     void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
     MenuBar* GetMenuBar() const { return menuBar_; }

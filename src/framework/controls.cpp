@@ -285,7 +285,7 @@ void Listbox::SetRows(const QStringList& column0)
 
 void Listbox::FitRowsToHeight()
 {
-    setProperty("fw_fitRows", true);
+    fitRows_ = true;
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int inner = height() - 2 * frameWidth();
@@ -301,7 +301,7 @@ void Listbox::FitRowsToHeight()
 void Listbox::resizeEvent(QResizeEvent* e)
 {
     QTableWidget::resizeEvent(e);
-    if (property("fw_fitRows").toBool()) FitRowsToHeight();
+    if (fitRows_) FitRowsToHeight();
     applyColumnWidths();
 }
 
@@ -424,7 +424,7 @@ void Listbox::AddRow(const QString& column0)
     insertRow(row);
     SetCell(row, 0, column0);
     for (int c = 1; c < columnCount(); ++c) item(row, c);
-    if (property("fw_fitRows").toBool()) FitRowsToHeight();
+    if (fitRows_) FitRowsToHeight();
 }
 
 void Listbox::RemoveRow(std::int64_t row)

@@ -191,6 +191,7 @@ private:
     bool widthsInPercent_ = true;
     QVector<int> alignment_;
     QVector<int> alignmentOffset_;
+    bool fitRows_ = false;
     friend class DecimalDelegate;
 };
 

@@ -23,7 +23,6 @@ public:
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
 
-    Kind kind() const { return kind_; }
     QString Name;
     QString Text;  // "-" makes a separator
     QString Shortcut;  // "Cmd+P": Command on macOS, Ctrl elsewhere
