@@ -43,7 +43,7 @@ Hauptfenster::Hauptfenster()
 
 void Hauptfenster::Open()
 {
-    if (TabPanel1()->Open) TabPanel1()->Open(TabPanel1());
+    fw::Raise(TabPanel1()->Open, TabPanel1());
     Event_Open();
     show();
 }
