@@ -5,7 +5,6 @@
 #include "framework/report.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace app {
 
@@ -34,8 +33,9 @@ int Main()
     int code = 0;
     fw::Guarded([&] {
         EarlyStartup();
-        // The main window is made once the event loop runs.
-        QTimer::singleShot(0, [] { fw::Guarded([] { LateStartup(); }); });
+        // The main window is built and shown before the event loop runs, so
+        // its first expose finds it complete: laid out and painted once.
+        fw::Guarded([] { LateStartup(); });
         code = QApplication::exec();
     });
     return code;
