@@ -149,6 +149,8 @@ TabPanel::TabPanel(const QStringList& tabs, QWidget* parent) : QTabWidget(parent
         page->installEventFilter(this);
         addTab(page, t);
     }
+    // No page has been placed yet: no origin matches this one.
+    placedOrigin_.fill(QPoint(INT32_MIN, INT32_MIN), count());
     connect(this, &QTabWidget::currentChanged, this, [this] {
         Raise(Change, this);
     });
@@ -164,22 +166,33 @@ void TabPanel::Place(QWidget* w, int page, const QRect& rect)
 {
     w->setParent(Page(page));
     placed_.append({w, page, rect});
-    placeAll();
+    if (!parentWidget()) return;
+    // Only the new control: the earlier ones stand where the page's origin
+    // put them, and they move only when the page does.
+    const QPoint origin = pageOrigin(page);
+    if (origin == placedOrigin_[page]) w->setGeometry(rect.translated(-origin));
+    else placePage(page);
 }
 
 bool TabPanel::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) placeAll();
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) {
+        const int page = indexOf(static_cast<QWidget*>(watched));
+        if (page >= 0) placePage(page);
+    }
     return QTabWidget::eventFilter(watched, e);
 }
 
-void TabPanel::placeAll()
+QPoint TabPanel::pageOrigin(int page) const { return Page(page)->mapTo(parentWidget(), QPoint(0, 0)); }
+
+void TabPanel::placePage(int page)
 {
     if (!parentWidget()) return;
-    for (const Placed& p : placed_) {
-        const QPoint origin = Page(p.page)->mapTo(parentWidget(), QPoint(0, 0));
-        p.widget->setGeometry(p.rect.translated(-origin));
-    }
+    const QPoint origin = pageOrigin(page);
+    if (origin == placedOrigin_[page]) return;
+    placedOrigin_[page] = origin;
+    for (const Placed& p : placed_)
+        if (p.page == page) p.widget->setGeometry(p.rect.translated(-origin));
 }
 
 // ------------------------------------------------------------------ Listbox
@@ -395,8 +408,14 @@ void Listbox::checkColumn(std::int64_t column) const
 
 std::int64_t Listbox::ListIndex() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    // The first row that selectedRows() would list, found without building
+    // that list: this runs on every keystroke in the points field.
+    const QItemSelectionModel* model = selectionModel();
+    for (const QItemSelectionRange& range : model->selection()) {
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            if (model->isRowSelected(r, range.parent())) return r;
+    }
+    return -1;
 }
 
 std::int64_t Listbox::SelCount() const { return selectionModel()->selectedRows().size(); }

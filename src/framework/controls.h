@@ -115,13 +115,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void placeAll();
+    // The page's origin in the panel's parent's coordinates.
+    QPoint pageOrigin(int page) const;
+    // Places every control of the page, when the page has moved since.
+    void placePage(int page);
     struct Placed {
         QWidget* widget;
         int page;
         QRect rect;
     };
     QVector<Placed> placed_;
+    // Per page, the origin its controls were last placed for.
+    QVector<QPoint> placedOrigin_;
 };
 
 // A list of rows and columns. Rows and cells are addressed by position and
