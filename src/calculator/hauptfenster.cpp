@@ -67,7 +67,7 @@ fw::Listbox* Hauptfenster::makeBoundaryList(std::int64_t index, int height)
 {
     auto* list = new fw::Listbox(3, content_, index);
     controls_.Register(list, kLB, index);
-    list = LB(index);
+    lb_[std::size_t(index)] = list;
     list->setFont(fw::ArialFont(14));
     list->setFocusPolicy(Qt::NoFocus);
     list->SetHeadings({QStringLiteral("Note"), QStringLiteral("von"), QStringLiteral("bis")});
@@ -131,6 +131,7 @@ void Hauptfenster::CreateControls0()
     // 1
     auto* tabs = new fw::TabPanel({QStringLiteral("Note"), QStringLiteral("Punkte")}, content_);
     controls_.Register(tabs, QStringLiteral("TabPanel1"));
+    tabPanel1_ = tabs;
     tabs->setGeometry(15, 63, 443, 331);
     tabs->setFont(fw::ArialFont(14));
     tabs->setAccessibleName(QStringLiteral("Seiten"));
@@ -145,6 +146,9 @@ void Hauptfenster::CreateControls0()
     auto* punkte = field(QStringLiteral("Punkte"), 0, QRect(360, 134, 80, 22));
     label(QStringLiteral("StaticText2"), QStringLiteral("Punkte:"), 0, QRect(296, 135, 58, 21), punkte);
     auto* note = field(QStringLiteral("Note"), 0, QRect(360, 167, 80, 22));
+    maxPunkt_ = maxPunkt;
+    punkte_ = punkte;
+    note_ = note;
     note->setReadOnly(true);
     label(QStringLiteral("StaticText3"), QStringLiteral("Note:"), 0, QRect(290, 168, 58, 20), note);
     // Accessible names from the labels, without their colons.
@@ -225,14 +229,30 @@ void Hauptfenster::CreateControls1()
 
 // ---------------------------------------------------------------- accessors
 
-fw::TabPanel* Hauptfenster::TabPanel1() const { return controls_.Get<fw::TabPanel>(QStringLiteral("TabPanel1")); }
-fw::Listbox* Hauptfenster::LB(std::int64_t index) const { return controls_.Member<fw::Listbox>(kLB, index); }
-fw::TextField* Hauptfenster::MaxPunkt() const { return controls_.Get<fw::TextField>(QStringLiteral("MaxPunkt")); }
+fw::TabPanel* Hauptfenster::TabPanel1() const
+{
+    return tabPanel1_ ? tabPanel1_ : controls_.Get<fw::TabPanel>(QStringLiteral("TabPanel1"));
+}
+fw::Listbox* Hauptfenster::LB(std::int64_t index) const
+{
+    if (index >= 0 && index < SystemCount && lb_[std::size_t(index)]) return lb_[std::size_t(index)];
+    return controls_.Member<fw::Listbox>(kLB, index);
+}
+fw::TextField* Hauptfenster::MaxPunkt() const
+{
+    return maxPunkt_ ? maxPunkt_ : controls_.Get<fw::TextField>(QStringLiteral("MaxPunkt"));
+}
 fw::Label* Hauptfenster::StaticText1() const { return controls_.Get<fw::Label>(QStringLiteral("StaticText1")); }
 fw::Label* Hauptfenster::StaticText2() const { return controls_.Get<fw::Label>(QStringLiteral("StaticText2")); }
-fw::TextField* Hauptfenster::Punkte() const { return controls_.Get<fw::TextField>(QStringLiteral("Punkte")); }
+fw::TextField* Hauptfenster::Punkte() const
+{
+    return punkte_ ? punkte_ : controls_.Get<fw::TextField>(QStringLiteral("Punkte"));
+}
 fw::Label* Hauptfenster::StaticText3() const { return controls_.Get<fw::Label>(QStringLiteral("StaticText3")); }
-fw::TextField* Hauptfenster::Note() const { return controls_.Get<fw::TextField>(QStringLiteral("Note")); }
+fw::TextField* Hauptfenster::Note() const
+{
+    return note_ ? note_ : controls_.Get<fw::TextField>(QStringLiteral("Note"));
+}
 fw::Listbox* Hauptfenster::PunkteListe() const { return controls_.Get<fw::Listbox>(QStringLiteral("PunkteListe")); }
 fw::PushButton* Hauptfenster::AddValue(std::int64_t index) const
 {
@@ -312,17 +332,31 @@ void Hauptfenster::BerechneNote()
 {
     try {
         const double p = fw::Val(StrToPkt(Punkte()->Text()));
-        const double m = fw::Val(StrToPkt(MaxPunkt()->Text()));
+        const double m = maximum();
         const std::int64_t s = iSelectedLB;
         const std::int64_t r = LookupGradeRow(table_, p, m, s);
         fw::Listbox* list = LB(s);
         Note()->SetText(list->Cell(r, 0));
         const std::int64_t selected = list->ListIndex();
+        // The grade's row already selected is no change. (The list selects
+        // single rows, so it is the only one.) Taking the selection away and
+        // back would repaint the row and the list's heading on every key.
+        if (selected == r) return;
         if (selected >= 0 && selected <= list->ListCount()) list->SetSelected(selected, false);
         list->SetSelected(r, true);
     } catch (...) {
         fw::MsgBox(QStringLiteral("Fehler in BerechneNote"));
     }
+}
+
+double Hauptfenster::maximum()
+{
+    const QString text = MaxPunkt()->Text();
+    ParsedMaximum& c = maximum_;
+    if (!c.valid || text != c.text || FromString != c.from || ToString != c.to) {
+        c = {text, FromString, ToString, fw::Val(StrToPkt(text)), true};
+    }
+    return c.value;
 }
 
 void Hauptfenster::BerechneTabelle()

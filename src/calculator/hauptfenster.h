@@ -7,6 +7,7 @@
 #include "framework/window.h"
 
 #include <QMainWindow>
+#include <array>
 #include <cstdint>
 
 namespace fw {
@@ -123,6 +124,23 @@ private:
     fw::PushButton* makeAddValue(std::int64_t index);
     // The settings file's names as the properties hold them
     SettingsNames settingsNames() const;
+    // The maximum as BerechneNote reads it, parsed again only when its text
+    // or the separator pair has changed.
+    double maximum();
+
+    // Typed pointers to the controls every keystroke reaches, set as they are
+    // built: no lookup by name per key. The accessors fall back to the
+    // registry (and its failure) for anything not set here.
+    fw::TabPanel* tabPanel1_ = nullptr;
+    std::array<fw::Listbox*, SystemCount> lb_{};
+    fw::TextField* maxPunkt_ = nullptr;
+    fw::TextField* punkte_ = nullptr;
+    fw::TextField* note_ = nullptr;
+    struct ParsedMaximum {
+        QString text, from, to;
+        double value = 0;
+        bool valid = false;
+    } maximum_;
 
     BoundaryTable table_;
     fw::ControlRegistry controls_;
