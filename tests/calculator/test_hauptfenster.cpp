@@ -23,6 +23,32 @@ int selectedRow(fw::Listbox* list)
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+// Counts the paint events of the watched widgets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::initializer_list<QWidget*> watched)
+    {
+        for (QWidget* w : watched) w->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// Delivers the pending repaints.
+void flushPaints()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 void typeInto(QWidget* w, const QString& text)
 {
     w->setFocus();
@@ -271,6 +297,30 @@ private slots:
         QVERIFY(fw::ImplicitInstance<Hauptfenster>::Find());
         QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
         QVERIFY(!fw::ImplicitInstance<Hauptfenster>::Find());
+    }
+
+    void sameGradeRowAgainRepaintsNothingInTheList()
+    {
+        MainWindow w;
+        fw::Listbox* list = w->LB(0);
+        typeInto(w->Punkte(), "1");  // 1 of 100: grade 6, the last row
+        QCOMPARE(selectedRow(list), 14);
+        flushPaints();
+        PaintCounter paints({list->viewport(), list->horizontalHeader()->viewport()});
+        QSignalSpy changes(list->selectionModel(), &QItemSelectionModel::selectionChanged);
+
+        QTest::keyClick(w->Punkte(), Qt::Key_2);  // 12 of 100: grade 6 again
+        flushPaints();
+        QCOMPARE(w->Note()->Text(), QString("6"));
+        QCOMPARE(selectedRow(list), 14);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(paints.count, 0);
+
+        QTest::keyClick(w->Punkte(), Qt::Key_0);  // 120 of 100: the best grade
+        QCOMPARE(w->Note()->Text(), QString("1"));
+        QCOMPARE(selectedRow(list), 0);
+        QVERIFY(changes.count() > 0);
+        QTRY_VERIFY(paints.count > 0);
     }
 
     void accessorFindsOpenWindow()
