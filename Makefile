@@ -41,3 +41,22 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)
+
+# make bench: an optimized build without sanitizers in its own folder (the
+# program as `make run` builds it, plus the reference program, the probe and
+# the in-process benchmarks), then both programs measured under Xvfb.
+BENCH_BUILD := build-bench
+# Runs of each program; the medians are printed.
+BENCH_RUNS ?= 15
+.PHONY: bench bench-clean
+
+$(BENCH_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPLENZO_SANITIZE=OFF -DPLENZO_TESTS=OFF -DPLENZO_BENCH=ON
+
+bench: deps $(BENCH_BUILD)/CMakeCache.txt
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	./bench/run-bench.sh $(BENCH_BUILD) $(BENCH_RUNS)
+
+clean: bench-clean
+bench-clean:
+	rm -rf $(BENCH_BUILD)
