@@ -85,10 +85,13 @@ public:
             list->setEditTriggers(QAbstractItemView::NoEditTriggers);
             list->verticalHeader()->hide();
             list->setHorizontalHeaderLabels({QStringLiteral("Note"), QStringLiteral("von"), QStringLiteral("bis")});
+            list->horizontalHeader()->setHighlightSections(false);
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             at(list, 37, 101, 174, systems[s].listHeight);
             const int rowHeight = (systems[s].listHeight - 2) / (list->rowCount() + 1);
+            list->verticalHeader()->setMinimumSectionSize(1);
+            list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
             list->verticalHeader()->setDefaultSectionSize(rowHeight);
             list->horizontalHeader()->setFixedHeight(systems[s].listHeight - 2 - rowHeight * list->rowCount());
             list->setColumnWidth(0, 51);
