@@ -1,6 +1,6 @@
-#include "calculator/boundarytable.h"
+#include "core/boundarytable.h"
 
-#include "framework/text.h"
+#include "core/text.h"
 
 #include <stdexcept>
 #include <string>

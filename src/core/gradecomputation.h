@@ -1,7 +1,7 @@
 #pragma once
 // The grade lookup and the points ranges, on numbers only.
 
-#include "calculator/boundarytable.h"
+#include "core/boundarytable.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "calculator/settingsfile.h"
+#include "core/settingsfile.h"
 
-#include "framework/text.h"
+#include "core/text.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,7 +3,7 @@
 // the reader that overlays what it finds. No files, no widgets: the main
 // window connects these to the disk and to its controls.
 
-#include "calculator/boundarytable.h"
+#include "core/boundarytable.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "dialogs/aboutdialog.h"
+#include "windows/aboutdialog.h"
 
 #include <QDesktopServices>
 #include <QFontMetrics>

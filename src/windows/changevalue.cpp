@@ -1,7 +1,7 @@
-#include "dialogs/changevalue.h"
+#include "windows/changevalue.h"
 
-#include "calculator/hauptfenster.h"
-#include "framework/text.h"
+#include "windows/hauptfenster.h"
+#include "core/text.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
-#include "dialogs/einstellungen.h"
+#include "windows/einstellungen.h"
 
-#include "calculator/boundarytable.h"
-#include "calculator/hauptfenster.h"
-#include "framework/text.h"
+#include "core/boundarytable.h"
+#include "windows/hauptfenster.h"
+#include "core/text.h"
 
 #include <exception>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "calculator/hauptfenster.h"
+#include "windows/hauptfenster.h"
 
-#include "calculator/gradecomputation.h"
-#include "calculator/settingsfile.h"
+#include "core/gradecomputation.h"
+#include "core/settingsfile.h"
 #include "framework/application.h"
 #include "framework/menubar.h"
 #include "framework/report.h"
-#include "framework/text.h"
+#include "core/text.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 // The main window: owner of the boundary table and all computing state, the
 // calculator page, the points list, the settings file and printing.
 
-#include "calculator/boundarytable.h"
+#include "core/boundarytable.h"
 #include "framework/controls.h"
 #include "framework/window.h"
 

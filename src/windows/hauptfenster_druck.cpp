@@ -1,9 +1,9 @@
 // Printing: one drawing of the selected system's table with an empty tally
 // grid, on a printed page or (through "Kopieren") in a picture.
 #include "framework/graphics.h"
-#include "calculator/hauptfenster.h"
+#include "windows/hauptfenster.h"
 #include "framework/printing.h"
-#include "framework/text.h"
+#include "core/text.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,13 +1,13 @@
 // The main window's side of the menu bar: its menu commands.
-#include "calculator/hauptfenster.h"
+#include "windows/hauptfenster.h"
 
 #include "framework/graphics.h"
-#include "dialogs/aboutdialog.h"
-#include "dialogs/einstellungen.h"
+#include "windows/aboutdialog.h"
+#include "windows/einstellungen.h"
 #include "framework/application.h"
 #include "framework/menubar.h"
 #include "framework/report.h"
-#include "framework/text.h"
+#include "core/text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The points list on tab "Punkte": quick-points buttons, running sum, and
 // changing an entry through the change-value dialog.
-#include "calculator/hauptfenster.h"
+#include "windows/hauptfenster.h"
 
-#include "dialogs/changevalue.h"
-#include "framework/text.h"
+#include "windows/changevalue.h"
+#include "core/text.h"
 
 namespace calc {
 

@@ -1,7 +1,7 @@
 // The settings file "Plenzo.ini" in the user's preferences folder.
-#include "calculator/hauptfenster.h"
+#include "windows/hauptfenster.h"
 
-#include "calculator/settingsfile.h"
+#include "core/settingsfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "calculator/boundarytable.h"
+#include "core/boundarytable.h"
 
 #include <QtTest>
 

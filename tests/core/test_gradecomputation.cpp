@@ -1,6 +1,6 @@
-#include "calculator/gradecomputation.h"
+#include "core/gradecomputation.h"
 
-#include "framework/text.h"
+#include "core/text.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "calculator/settingsfile.h"
+#include "core/settingsfile.h"
 
 #include <QtTest>
 #include <stdexcept>

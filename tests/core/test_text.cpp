@@ -1,4 +1,4 @@
-#include "framework/text.h"
+#include "core/text.h"
 
 #include <QtTest>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The about box: its design, its two links and how it closes.
-#include "dialogs/aboutdialog.h"
+#include "windows/aboutdialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -3,8 +3,8 @@
 // menu command that opens it.
 #include "support/fixtures.h"
 
-#include "dialogs/einstellungen.h"
-#include "framework/text.h"
+#include "windows/einstellungen.h"
+#include "core/text.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>

@@ -1,5 +1,5 @@
 // The main window's menu commands, chosen through the real menus and shortcuts.
-#include "dialogs/aboutdialog.h"
+#include "windows/aboutdialog.h"
 #include "framework/menubar.h"
 #include "framework/printing.h"
 #include "support/fixtures.h"

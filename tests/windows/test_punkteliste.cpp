@@ -2,8 +2,8 @@
 // widgets; the modal dialog is worked from a timer while it is shown.
 #include "support/fixtures.h"
 
-#include "dialogs/changevalue.h"
-#include "framework/text.h"
+#include "windows/changevalue.h"
+#include "core/text.h"
 
 #include <QTabBar>
 #include <QtTest>

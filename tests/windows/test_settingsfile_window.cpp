@@ -1,5 +1,5 @@
 // The main window with its settings file: opening reads it, closing writes it.
-#include "calculator/settingsfile.h"
+#include "core/settingsfile.h"
 #include "../support/fixtures.h"
 
 #include <QtTest>
