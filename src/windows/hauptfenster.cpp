@@ -330,15 +330,12 @@ void Hauptfenster::BerechneTabelle()
     try {
         const double m = fw::Val(StrToPkt(MaxPunkt()->Text()));
         for (GradingSystem s = 0; s <= 2; ++s) {
-            const std::int64_t n = GrenzenAnzahl(s);
+            const std::vector<PointsRange> ranges = ComputeRanges(table_, m, s);
             fw::Listbox* list = LB(s);
-            list->SetCell(0, 2, fw::Format(m, QStringLiteral(" ###.0")));
-            for (std::int64_t i = 1; i <= n; ++i) {
-                const double x = BoundaryPoints(Grenzen(i, s), m);
-                list->SetCell(i - 1, 1, fw::Format(x, QStringLiteral(" ###.0")));
-                list->SetCell(i, 2, fw::Format(x - 0.5, QStringLiteral(" ###.0")));
+            for (std::size_t r = 0; r < ranges.size(); ++r) {
+                list->SetCell(std::int64_t(r), 1, fw::Format(ranges[r].von, QStringLiteral(" ###.0")));
+                list->SetCell(std::int64_t(r), 2, fw::Format(ranges[r].bis, QStringLiteral(" ###.0")));
             }
-            list->SetCell(n, 1, fw::Format(BoundaryPoints(Grenzen(n + 1, s), m), QStringLiteral(" ###.0")));
         }
     } catch (...) {
         fw::MsgBox(QStringLiteral("Fehler in BerechneTabelle"));
