@@ -175,6 +175,16 @@ void addMaxima()
             QTest::addRow("system %d, maximum %s", s, qPrintable(maxima[m])) << s << maxima[m] << widest[m];
 }
 
+// Selects the data row's system and fills the lists for its maximum.
+void showTableOfDataRow(calc::Hauptfenster* w)
+{
+    QFETCH(int, system);
+    QFETCH(QString, maximum);
+    w->PopupMenu1()->SetListIndex(system);
+    w->MaxPunkt()->SetText(maximum);
+    w->BerechneTabelle();
+}
+
 }  // namespace
 
 class TestDruck : public QObject {
@@ -341,14 +351,10 @@ private slots:
     void pictureTextsStayInsideTheirColumns_data() { addMaxima(); }
     void pictureTextsStayInsideTheirColumns()
     {
-        QFETCH(int, system);
-        QFETCH(QString, maximum);
         QFETCH(QString, widest);
         testing::ConfigDir config;
         testing::MainWindow w;
-        w->PopupMenu1()->SetListIndex(system);
-        w->MaxPunkt()->SetText(maximum);
-        w->BerechneTabelle();
+        showTableOfDataRow(w.w);
         QCOMPARE(w->LB(w->iSelectedLB)->Cell(0, 2), widest);
         w->EditCopy_Action();
         const TablePixels picture(QGuiApplication::clipboard()->image(), 1, false);
@@ -363,13 +369,9 @@ private slots:
     void printedTextsStayInsideTheirColumns_data() { addMaxima(); }
     void printedTextsStayInsideTheirColumns()
     {
-        QFETCH(int, system);
-        QFETCH(QString, maximum);
         testing::ConfigDir config;
         testing::MainWindow w;
-        w->PopupMenu1()->SetListIndex(system);
-        w->MaxPunkt()->SetText(maximum);
-        w->BerechneTabelle();
+        showTableOfDataRow(w.w);
         // As on a printer: antialiased, in units of 1/72 inch, here 288 dpi.
         constexpr int scale = 4;
         QImage page(600 * scale, 400 * scale, QImage::Format_RGB32);
