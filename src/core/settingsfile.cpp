@@ -24,6 +24,19 @@ QString strDouble(double value)
     return QString::fromLatin1(buf, int(res.ptr - buf));
 }
 
+// The maximum as the field shows it again: the number the stored text starts
+// with, in its shortest form and with the decimal separator the text used
+// first. The field takes a comma as well as a point, so "47,5" comes back as
+// "47,5", not as 47 nor as "47.5", and "47.5" stays "47.5".
+QString maximumText(const QString& stored)
+{
+    QString text = strDouble(fw::Val(fw::ReplaceAll(stored, QStringLiteral(","), QStringLiteral("."))));
+    const qsizetype comma = stored.indexOf(u',');
+    const qsizetype point = stored.indexOf(u'.');
+    if (comma >= 0 && (point < 0 || comma < point)) text.replace(u'.', u',');
+    return text;
+}
+
 // The 0-based position of name in line, or -1. An empty name never matches.
 qsizetype find(const QString& line, const QString& name)
 {
@@ -85,11 +98,7 @@ void ReadSettings(const QStringList& lines, const SettingsNames& names, const Se
         } else if (const qsizetype pos = find(line, names.page); pos >= 0) {
             target.selected = fw::ToInt64(fw::Val(line.mid(pos + names.page.size())));
         } else if (const qsizetype pos = find(line, names.maxPunkte); pos >= 0) {
-            // The field takes a decimal comma, so a maximum saved with one
-            // must come back whole: "47,5" is 47.5, not 47.
-            const QString value = fw::ReplaceAll(line.mid(pos + names.maxPunkte.size()), QStringLiteral(","),
-                                                 QStringLiteral("."));
-            target.maxPunkt = strDouble(fw::Val(value));
+            target.maxPunkt = maximumText(line.mid(pos + names.maxPunkte.size()));
         }
         // Any other bracketed line is skipped; section and row stay.
     }

@@ -162,7 +162,24 @@ private slots:
             << 0ll << "100" << false;
         QTest::newRow("[MaxPunkt=45]") << lines({"[MaxPunkt=45]"}) << Cells{} << 0ll << "45" << false;
         QTest::newRow("[MaxPunkt=47.5]") << lines({"[MaxPunkt=47.5]"}) << Cells{} << 0ll << "47.5" << false;
-        QTest::newRow("[MaxPunkt=47,5] keeps its half") << lines({"[MaxPunkt=47,5]"}) << Cells{} << 0ll << "47.5"
+        QTest::newRow("[MaxPunkt=47,5] keeps its half and its comma")
+            << lines({"[MaxPunkt=47,5]"}) << Cells{} << 0ll << "47,5" << false;
+        QTest::newRow("[MaxPunkt=47,50] in shortest form") << lines({"[MaxPunkt=47,50]"}) << Cells{} << 0ll << "47,5"
+                                                           << false;
+        QTest::newRow("[MaxPunkt=-0,25]") << lines({"[MaxPunkt=-0,25]"}) << Cells{} << 0ll << "-0,25" << false;
+        QTest::newRow("[MaxPunkt=,5]") << lines({"[MaxPunkt=,5]"}) << Cells{} << 0ll << "0,5" << false;
+        QTest::newRow("[MaxPunkt=45,0] is whole") << lines({"[MaxPunkt=45,0]"}) << Cells{} << 0ll << "45" << false;
+        QTest::newRow("[MaxPunkt=47,5.3]: the first separator counts")
+            << lines({"[MaxPunkt=47,5.3]"}) << Cells{} << 0ll << "47,5" << false;
+        QTest::newRow("[MaxPunkt=47.5,3]: the first separator counts")
+            << lines({"[MaxPunkt=47.5,3]"}) << Cells{} << 0ll << "47.5" << false;
+        QTest::newRow("[MaxPunkt=12,5 Pkt.]: text after the number dropped")
+            << lines({"[MaxPunkt=12,5 Pkt.]"}) << Cells{} << 0ll << "12,5" << false;
+        QTest::newRow("[MaxPunkt=abc,5] is no number") << lines({"[MaxPunkt=abc,5]"}) << Cells{} << 0ll << "0"
+                                                       << false;
+        QTest::newRow("[MaxPunkt=1,5e300] keeps comma and exponent")
+            << lines({"[MaxPunkt=1,5e300]"}) << Cells{} << 0ll << "1,5e+300" << false;
+        QTest::newRow("[MaxPunkt=1,5e999] is infinite") << lines({"[MaxPunkt=1,5e999]"}) << Cells{} << 0ll << "1e999"
                                                         << false;
         QTest::newRow("[MaxPunkt=] gives 0") << lines({"[MaxPunkt=]"}) << Cells{} << 0ll << "0" << false;
         QTest::newRow("[MaxPunkt=100000] stays plain") << lines({"[MaxPunkt=100000]"}) << Cells{} << 0ll << "100000"

@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 
 #include <QClipboard>
+#include <QPainter>
 #include <QPrinter>
 #include <QtTest>
 
@@ -83,6 +84,106 @@ int pdfPageCount(const QString& path)
 
 // The pixels of the table's "von" and "bis" columns in a picture.
 QImage tableColumns(const QImage& picture) { return picture.copy(60, 15, 105, 340); }
+
+// Pixel checks of a drawn table on a surface with `scale` pixels per unit.
+// An aliased line at x = u fills the pixels [u, u + 1) units, an
+// antialiased one [u - 0.5, u + 0.5).
+class TablePixels {
+public:
+    TablePixels(const QImage& image, int scale, bool antialiased)
+        : image_(image), scale_(scale), shift_(antialiased ? scale / 2 : 0)
+    {
+    }
+
+    bool ink(int x, int y) const { return qGray(image_.pixel(x, y)) < 128; }
+
+    // A row of a horizontal rule: the margin left of the "von" texts
+    // (x 61 to 74) holds ink only there.
+    bool ruleRow(int y) const { return ink(67 * scale_, y); }
+
+    // The first text ink found touching a column's right rule (60, 115, the
+    // frame at 164) or between the frame and the grid (205); empty if none.
+    QString textOutsideItsColumn() const
+    {
+        struct Zone {
+            int from, to;  // pixels
+            QString what;
+        };
+        QList<Zone> zones;
+        for (int rule : {60, 115, 164})
+            zones.append({px(rule) - scale_, px(rule), QStringLiteral("touches the rule at x = %1").arg(rule)});
+        zones.append({px(164) + scale_, px(205), QStringLiteral("lies between the frame and the grid")});
+        for (int y = 0; y < image_.height(); ++y) {
+            if (ruleRow(y)) continue;
+            for (const Zone& z : zones)
+                for (int x = z.from; x < z.to; ++x)
+                    if (ink(x, y)) return QStringLiteral("ink at pixel (%1, %2) %3").arg(x).arg(y).arg(z.what);
+        }
+        return {};
+    }
+
+    // The widest run of blank pixel columns inside one cell's text, over all
+    // cells, and the cell's place.
+    QPair<int, QString> widestGapInAText() const
+    {
+        const int columns[3][2] = {{0, 60}, {61, 115}, {116, 164}};
+        QPair<int, QString> widest{0, {}};
+        int top = 0;
+        for (int y = 0; y <= image_.height(); ++y) {
+            if (y < image_.height() && !ruleRow(y)) continue;
+            for (const auto& c : columns) {
+                int first = -1, last = -1, run = 0, gap = 0;
+                for (int x = c[0] * scale_; x < c[1] * scale_; ++x) {
+                    bool any = false;
+                    for (int r = top; r < y && !any; ++r) any = ink(x, r);
+                    if (!any) {
+                        ++run;
+                        continue;
+                    }
+                    if (first >= 0) gap = std::max(gap, run);
+                    if (first < 0) first = x;
+                    last = x;
+                    run = 0;
+                }
+                if (gap > widest.first)
+                    widest = {gap, QStringLiteral("rows %1 to %2, x %3 to %4").arg(top).arg(y - 1).arg(first).arg(last)};
+            }
+            top = y + 1;
+        }
+        return widest;
+    }
+
+private:
+    // The first pixel of a rule at x = u.
+    int px(int u) const { return u * scale_ - shift_; }
+
+    QImage image_;
+    int scale_;
+    int shift_;
+};
+
+// The maxima of the pixel tests; "bis" of grade 1 is the widest text.
+void addMaxima()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<QString>("widest");
+    const QStringList maxima{"100", "999,5", "47,5", "1"};
+    const QStringList widest{" 100,0", " 999,5", " 47,5", " 1,0"};
+    for (int s = 0; s < 3; ++s)
+        for (int m = 0; m < maxima.size(); ++m)
+            QTest::addRow("system %d, maximum %s", s, qPrintable(maxima[m])) << s << maxima[m] << widest[m];
+}
+
+// Selects the data row's system and fills the lists for its maximum.
+void showTableOfDataRow(calc::Hauptfenster* w)
+{
+    QFETCH(int, system);
+    QFETCH(QString, maximum);
+    w->PopupMenu1()->SetListIndex(system);
+    w->MaxPunkt()->SetText(maximum);
+    w->BerechneTabelle();
+}
 
 }  // namespace
 
@@ -245,6 +346,43 @@ private slots:
         QCOMPARE(picture.pixelColor(100, 15), QColor(Qt::black));
         QCOMPARE(picture.pixelColor(164, 100), QColor(Qt::black));  // the frame's right side
         QCOMPARE(picture.pixelColor(205, 40), QColor(Qt::black));   // the grid's left side
+    }
+
+    void pictureTextsStayInsideTheirColumns_data() { addMaxima(); }
+    void pictureTextsStayInsideTheirColumns()
+    {
+        QFETCH(QString, widest);
+        testing::ConfigDir config;
+        testing::MainWindow w;
+        showTableOfDataRow(w.w);
+        QCOMPARE(w->LB(w->iSelectedLB)->Cell(0, 2), widest);
+        w->EditCopy_Action();
+        const TablePixels picture(QGuiApplication::clipboard()->image(), 1, false);
+        QCOMPARE(picture.textOutsideItsColumn(), QString());
+        // One-bit glyphs at their hinted places: Liberation Sans Narrow at 14
+        // leaves at most 2 blank pixel columns between two letters, the comma
+        // included. Glyphs placed by unhinted advances open wider gaps ("Not e").
+        const auto gap = picture.widestGapInAText();
+        QVERIFY2(gap.first <= 2, qPrintable(QStringLiteral("a gap of %1 pixels in %2").arg(gap.first).arg(gap.second)));
+    }
+
+    void printedTextsStayInsideTheirColumns_data() { addMaxima(); }
+    void printedTextsStayInsideTheirColumns()
+    {
+        testing::ConfigDir config;
+        testing::MainWindow w;
+        showTableOfDataRow(w.w);
+        // As on a printer: antialiased, in units of 1/72 inch, here 288 dpi.
+        constexpr int scale = 4;
+        QImage page(600 * scale, 400 * scale, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.scale(scale, scale);
+            fw::PainterGraphics g(painter);
+            w->ErstelleDruckTabelle(&g);
+        }
+        QCOMPARE(TablePixels(page, scale, true).textOutsideItsColumn(), QString());
     }
 
     void ctrlCInTheMaximumFieldCopiesTheRecomputedTable()

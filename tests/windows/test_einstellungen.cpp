@@ -232,6 +232,20 @@ private slots:
         QCOMPARE(QRect(d->LB(2)->mapTo(d.d, QPoint()), d->LB(2)->size()), QRect(43, 86, 113, 275));
     }
 
+    void headingHasTheMainWindowsHeightOnEveryTab()
+    {
+        MainWindow w;
+        const int heading = w->LB(0)->horizontalHeader()->height();
+        SettingsDialog d;
+        for (int t : {1, 2, 0, 2, 1, 0}) {
+            showTab(d.d, t);
+            QVERIFY(d->LB(t)->isVisible());
+            for (int l = 0; l < 3; ++l)
+                QVERIFY2(testing::headingAndRowsFit(d->LB(l), heading).isEmpty(),
+                         qPrintable(QString("LB(%1): %2").arg(l).arg(testing::headingAndRowsFit(d->LB(l), heading))));
+        }
+    }
+
     void focusOrder()
     {
         MainWindow w;

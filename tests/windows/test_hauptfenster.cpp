@@ -218,6 +218,30 @@ private slots:
         QCOMPARE(selectedRow(w->LB(1)), 4);
     }
 
+    void headingKeepsItsHeightWhateverTheSystem()
+    {
+        MainWindow w;
+        QVERIFY(QTest::qWaitForWindowActive(w.w));
+        const int heading = w->LB(0)->horizontalHeader()->height();
+        QVERIFY(heading >= w->LB(0)->horizontalHeader()->fontMetrics().height());
+        fw::PopupMenu* popup = w->PopupMenu1();
+        for (int s : {1, 2, 0, 2, 1, 0}) {
+            // The teacher's way: a click opens the popup, the keys choose.
+            QTest::mouseClick(popup, Qt::LeftButton);
+            QAbstractItemView* choices = popup->view();
+            QTRY_VERIFY(choices->isVisible());
+            QTest::keyClick(choices, Qt::Key_Home);
+            for (int i = 0; i < s; ++i) QTest::keyClick(choices, Qt::Key_Down);
+            QTest::keyClick(choices, Qt::Key_Return);
+            QTRY_VERIFY(!choices->isVisible());
+            QCOMPARE(w->iSelectedLB, qint64(s));
+            QVERIFY(w->LB(s)->isVisible());
+            for (int t = 0; t < 3; ++t)
+                QVERIFY2(testing::headingAndRowsFit(w->LB(t), heading).isEmpty(),
+                         qPrintable(QString("LB(%1): %2").arg(t).arg(testing::headingAndRowsFit(w->LB(t), heading))));
+        }
+    }
+
     void headingClickKeepsRowOrder()
     {
         MainWindow w;

@@ -88,9 +88,13 @@ private slots:
         w.close();
         QCOMPARE(fileLines(dir).value(1), "[MaxPunkt=47,5]");
 
-        // ... and comes back whole at the next opening.
+        // ... and comes back as typed at the next opening, and whole: the
+        // ranges are those of 47.5. Saved again, the line stays the same.
         MainWindow again;
-        QCOMPARE(again->MaxPunkt()->Text(), "47.5");
+        QCOMPARE(again->MaxPunkt()->Text(), "47,5");
+        QCOMPARE(again->LB(0)->Cell(0, 2), " 47,5");
+        again.close();
+        QCOMPARE(fileLines(dir).value(1), "[MaxPunkt=47,5]");
     }
 
     void rowsAboveScaleDroppedAtNextWrite()
