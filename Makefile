@@ -11,6 +11,8 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 30
 PREFIX ?= /usr/local
 JOBS := $(shell nproc)
+# bash for pipefail: a filtered command keeps its exit code.
+SHELL := /bin/bash
 export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 # Runs a step with its output in a log file; shows the log's end only when
@@ -57,7 +59,8 @@ package: release
 test: build fuzz check
 
 check: build
-	@cd $(BUILD) && ctest --output-on-failure --progress -j $(JOBS)
+	@# One line per test: its result, not its start.
+	@cd $(BUILD) && set -o pipefail && ctest --output-on-failure -j $(JOBS) | grep -v '^ *Start '
 
 # The settings-file reader under libFuzzer for a bounded time (libFuzzer
 # reads 0 as "no limit", so 0 skips it here); new inputs go to the build
