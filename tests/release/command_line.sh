@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # --version and --help answer in a terminal without any display; a wrong
-# argument is refused before a window would be needed.
+# argument is refused, in German.
 set -uo pipefail
 PLENZO=${1:?usage: $0 path/to/plenzo}
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -31,4 +31,8 @@ grep -q "Usage\|Options:\|Displays" <<<"$help" && fail "englischer Text in der H
 
 # Help with a wrong option beside it: the wrong option wins.
 expect "--help --gibtsnicht" 1 "" "Unbekannte Option 'gibtsnicht'." --help --gibtsnicht
+# With a window system the program takes the same arguments, and Qt's own
+# complaint is German there too.
+QT_QPA_PLATFORM=offscreen expect "--gibtsnicht (mit Anzeige)" 1 "" "Unbekannte Option 'gibtsnicht'." --gibtsnicht
+QT_QPA_PLATFORM=offscreen expect "überzähliges Argument" 1 "" "Unbekanntes Argument: datei.txt" datei.txt
 exit $status
