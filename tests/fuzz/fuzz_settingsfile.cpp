@@ -1,7 +1,7 @@
 // libFuzzer target: the settings-file reader must take any bytes without a
 // crash, a sanitizer report or a hang, and what it reads must survive a
 // write and a second read unchanged.
-#include "calculator/settingsfile.h"
+#include "core/settingsfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 
 #include "app/menue.h"
 #include "app/startup.h"
-#include "calculator/hauptfenster.h"
+#include "windows/hauptfenster.h"
 #include "framework/report.h"
 
 #include <QDir>

@@ -1,0 +1,194 @@
+// The main window with its settings file: opening reads it, closing writes it.
+#include "core/settingsfile.h"
+#include "../support/fixtures.h"
+
+#include <QtTest>
+
+using namespace calc;
+using testing::ConfigDir;
+using testing::MainWindow;
+using testing::MessageRecorder;
+
+namespace {
+
+QStringList builtInLines()
+{
+    BoundaryTable t;
+    t.LoadBuiltIn();
+    return SettingsLines(t, 0, QStringLiteral("100"), StandardSettingsNames());
+}
+
+QStringList fileLines(const ConfigDir& dir) { return SplitSettingsLines(dir.readIniBytes()); }
+
+}  // namespace
+
+class TestSettingsFileWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testing::installApplication(); }
+
+    void noFileOpensBuiltInAndClosingWritesIt()
+    {
+        ConfigDir dir;
+        MessageRecorder rec;
+        MainWindow w;
+        QCOMPARE(w->MaxPunkt()->Text(), "100");
+        QCOMPARE(w->PopupMenu1()->ListIndex(), 0);
+        QCOMPARE(w->Grenzen(13, 2), 460);
+        QVERIFY(!dir.iniExists());
+        w.close();
+        QCOMPARE(dir.readIniBytes(), JoinSettingsLines(builtInLines()));
+        QVERIFY(rec.messages.isEmpty());
+    }
+
+    void missingFolderIsCreated()
+    {
+        ConfigDir base;
+        const QString folder = base.path() + QStringLiteral("/neu/config");
+        qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+        MessageRecorder rec;
+        {
+            MainWindow w;
+        }
+        QCOMPARE(SplitSettingsLines([&] {
+                     QFile f(folder + QStringLiteral("/Plenzo.ini"));
+                     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                 }()),
+                 builtInLines());
+        QVERIFY(rec.messages.isEmpty());
+    }
+
+    void storedSystemAndMaximumShownAtOpening()
+    {
+        ConfigDir dir;
+        QStringList file = builtInLines();
+        file[0] = "[Page=2]";
+        file[1] = "[MaxPunkt=45]";
+        dir.writeIni(file);
+        MessageRecorder rec;
+        MainWindow w;
+        QCOMPARE(w->PopupMenu1()->ListIndex(), 2);
+        QVERIFY(w->LB(2)->isVisible() && !w->LB(0)->isVisible());
+        QCOMPARE(w->MaxPunkt()->Text(), "45");
+        // The opening ranges use the stored maximum.
+        QCOMPARE(w->LB(2)->Cell(0, 2).trimmed(), "45,0");
+        w.close();
+        QCOMPARE(fileLines(dir), file);
+        QVERIFY(rec.messages.isEmpty());
+    }
+
+    void typedMaximumIsSaved()
+    {
+        ConfigDir dir;
+        MessageRecorder rec;
+        MainWindow w;
+        w->MaxPunkt()->setFocus();
+        w->MaxPunkt()->selectAll();
+        QTest::keyClicks(w->MaxPunkt(), "47,5");
+        w.close();
+        QCOMPARE(fileLines(dir).value(1), "[MaxPunkt=47,5]");
+
+        // ... and comes back whole at the next opening.
+        MainWindow again;
+        QCOMPARE(again->MaxPunkt()->Text(), "47.5");
+    }
+
+    void rowsAboveScaleDroppedAtNextWrite()
+    {
+        ConfigDir dir;
+        dir.writeIni(QStringList{"[PlenzoPur]", "1000", "910", "780", "660", "510", "310", "0", "55", "44"});
+        MainWindow w;
+        QCOMPARE(w->Grenzen(8, 1), 44);
+        w.close();
+        QStringList expected = builtInLines();
+        expected.replace(21, "910");
+        expected.replace(22, "780");
+        expected.replace(23, "660");
+        expected.replace(24, "510");
+        expected.replace(25, "310");
+        QCOMPARE(fileLines(dir), expected);
+    }
+
+    void eighteenDataLinesFailOpeningButWindowStaysUsable()
+    {
+        ConfigDir dir;
+        QStringList file{"[Page=1]", "[MaxPunkt=60]", "[Punkte]"};
+        for (int i = 0; i < 18; ++i) file << QString::number(900 - i);
+        dir.writeIni(file);
+        MessageRecorder rec;
+        MainWindow w;
+        QCOMPARE(rec.messages, QStringList{"Fehler in Open"});
+        QVERIFY(w->isVisible());
+        for (int r = 0; r <= 16; ++r) QCOMPARE(w->Grenzen(r, 2), 900 - r);
+        QCOMPARE(w->MaxPunkt()->Text(), "60");
+        // The popup keeps its first entry, though the file chose system 1.
+        QCOMPARE(w->PopupMenu1()->ListIndex(), 0);
+
+        // Still usable: choosing a system and typing a maximum work, and
+        // closing saves what the window holds.
+        w->PopupMenu1()->SetListIndex(1);
+        QVERIFY(w->LB(1)->isVisible());
+        w->MaxPunkt()->setFocus();
+        w->MaxPunkt()->selectAll();
+        QTest::keyClicks(w->MaxPunkt(), "80");
+        w.close();
+        const QStringList saved = fileLines(dir);
+        QCOMPARE(saved.size(), 45);
+        QCOMPARE(saved[0], "[Page=1]");
+        QCOMPARE(saved[1], "[MaxPunkt=80]");
+        QCOMPARE(saved[28], "900");
+        QCOMPARE(rec.messages.size(), 1);
+    }
+
+    void oversizedFileIsNotReadWhole()
+    {
+        ConfigDir dir;
+        QByteArray huge = "[Page=2]\n";
+        huge += QByteArray(2 << 20, ' ');
+        dir.writeIni(huge);
+        MessageRecorder rec;
+        MainWindow w;
+        QCOMPARE(rec.messages, QStringList{"Fehler in Open"});
+        QCOMPARE(w->iSelectedLB, 0);
+        QCOMPARE(w->Grenzen(1, 1), 900);
+    }
+
+    void unwritableFileIsReportedAndWindowStillCloses_data()
+    {
+        // Both block writing even with every permission (the tests may run as root).
+        QTest::addColumn<bool>("folderInPlaceOfFile");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder where the file belongs") << true << "an ihrer Stelle liegt ein Ordner.";
+        QTest::newRow("a file where the folder belongs") << false << "der Ordner „%1“ ließ sich nicht anlegen.";
+    }
+    void unwritableFileIsReportedAndWindowStillCloses()
+    {
+        QFETCH(bool, folderInPlaceOfFile);
+        QFETCH(QString, reason);
+        ConfigDir dir;
+        QString iniPath = dir.iniPath();
+        if (folderInPlaceOfFile) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Plenzo.ini")));
+        } else {
+            QFile blocker(dir.path() + QStringLiteral("/datei"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            const QString folder = blocker.fileName() + QStringLiteral("/config");
+            qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+            iniPath = folder + QStringLiteral("/Plenzo.ini");
+            reason = reason.arg(folder);
+        }
+        MessageRecorder rec;
+        MainWindow w;
+        rec.messages.clear();  // reading a folder may already fail at opening
+        w.close();
+        QVERIFY(!fw::ImplicitInstance<Hauptfenster>::Find());
+        QCOMPARE(rec.messages.size(), 1);
+        QCOMPARE(rec.messages[0], QStringLiteral("Es ist ein unerwarteter Fehler aufgetreten:\n"
+                                                 "Die Einstellungen konnten nicht in der Datei „%1“ gespeichert "
+                                                 "werden: %2")
+                                      .arg(iniPath, reason));
+    }
+};
+
+QTEST_MAIN(TestSettingsFileWindow)
+#include "test_settingsfile_window.moc"
