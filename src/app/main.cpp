@@ -1,11 +1,31 @@
+#include "app/commandline.h"
 #include "app/startup.h"
+#include "framework/qttranslations.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Plenzo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.5"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    // Help and version are answered without a window system, so they work in
+    // a terminal without a desktop session too.
+    if (app::AsksForInformation(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        fw::InstallQtTranslations();
+        return app::HandleArguments(QCoreApplication::arguments(), out, err).value_or(0);
+    }
+
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Plenzo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.5.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.plenzo.Plenzo"));
+    fw::InstallQtTranslations();
+    // Qt has taken its own options (-platform, -style …) out of the list.
+    if (auto code = app::HandleArguments(QCoreApplication::arguments(), out, err)) return *code;
     return app::Main();
 }
