@@ -137,7 +137,13 @@ private slots:
         QCOMPARE(saved[0], "[Page=1]");
         QCOMPARE(saved[1], "[MaxPunkt=80]");
         QCOMPARE(saved[28], "900");
-        QCOMPARE(rec.messages.size(), 1);
+        // The line the reader stopped at and those after it were never read:
+        // the file is kept as it was, and the user is told where.
+        QCOMPARE(rec.messages.size(), 2);
+        QVERIFY(rec.messages[1].contains(dir.iniPath() + QStringLiteral(".bak")));
+        QFile backup(dir.iniPath() + QStringLiteral(".bak"));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(SplitSettingsLines(backup.readAll()), file);
     }
 
     void oversizedFileIsNotReadWhole()
