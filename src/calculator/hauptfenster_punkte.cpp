@@ -93,7 +93,9 @@ void Hauptfenster::ChangePunkte(double v)
     // later subtracts exactly what was added.
     const QString shown = fw::Format(v, QStringLiteral("###.0"));
     const double counted = 10.0 * fw::Val(StrToPkt(shown));
-    if (!fits(counted)) return refuse();
+    // Infinity is shown as "∞", which reads back as 0: the value itself
+    // must fit as well as what is shown of it.
+    if (!fits(10.0 * v) || !fits(counted)) return refuse();
 
     // The new sum, checking on the way every running sum "Clear Last" can
     // come back to.
