@@ -231,6 +231,23 @@ private slots:
         QCOMPARE(st.st_mode & 07777, mode_t(0600));
     }
 
+    void unwritableFolderIsNamed()
+    {
+        Place place(Kind::Regular);
+        SettingsFileSave saved;
+        {
+            // Root may write anywhere: the save runs as another user then.
+            const bool root = ::geteuid() == 0;
+            if (!root) QCOMPARE(::chmod(QFile::encodeName(place.path()).constData(), 0555), 0);
+            testing::OtherUser other(root, place.path(), 0555);
+            saved = SaveSettingsFile(place.ini(), newBytes, false);
+        }
+        ::chmod(QFile::encodeName(place.path()).constData(), 0755);
+        QCOMPARE(saved.failure, QStringLiteral("keine Schreibberechtigung im Ordner „%1“").arg(place.path()));
+        QCOMPARE(FileBytes(place.ini()), oldBytes);
+        QCOMPARE(place.entries(), QStringList{"Plenzo.ini"});
+    }
+
     void missingFoldersAreCreated()
     {
         Place place(Kind::Missing);

@@ -133,14 +133,15 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-// Runs the scope as the user "nobody" when asked to (and the process is
-// root), with the folder opened to everyone for it.
+// Runs the scope as the user "nobody" when asked to (root passes every
+// permission test), with the folder's mode set to folderMode (given to
+// everyone, so that it is what "nobody" gets).
 class OtherUser {
 public:
-    OtherUser(bool active, const QString& folder) : active_(active)
+    OtherUser(bool active, const QString& folder, mode_t folderMode = 0777) : active_(active)
     {
         if (!active_) return;
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), folderMode) == 0);
         QVERIFY(::seteuid(65534) == 0);
     }
     ~OtherUser()
