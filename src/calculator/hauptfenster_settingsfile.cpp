@@ -50,7 +50,7 @@ void Hauptfenster::SchreibeGrenzen()
     if (!saved.failure.isEmpty()) failSave(path, saved.failure);
     unreadFile_ = false;
     if (!saved.backupPath.isEmpty())
-        fw::MsgBox(QStringLiteral("Die Einstellungsdatei „%1“ ließ sich beim Start nicht vollständig lesen. "
+        fw::MsgBox(QStringLiteral("Die Einstellungsdatei „%1“ ließ sich nicht vollständig lesen. "
                                   "Damit nichts verloren geht, liegt sie jetzt unverändert unter „%2“; "
                                   "die Einstellungen wurden neu in „%1“ gespeichert.")
                        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(saved.backupPath)));

@@ -302,7 +302,7 @@ private slots:
             QCOMPARE(rec.messages, QStringList{"Fehler in Open"});
             w.close();
             QCOMPARE(rec.messages.size(), 2);
-            QCOMPARE(rec.messages[1], QStringLiteral("Die Einstellungsdatei „%1“ ließ sich beim Start nicht vollständig "
+            QCOMPARE(rec.messages[1], QStringLiteral("Die Einstellungsdatei „%1“ ließ sich nicht vollständig "
                                                      "lesen. Damit nichts verloren geht, liegt sie jetzt unverändert "
                                                      "unter „%2“; die Einstellungen wurden neu in „%1“ gespeichert.")
                                           .arg(dir.iniPath(), backup));
