@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    // A write beyond the file size limit then fails with EFBIG, which the
+    // save reports, instead of ending the program with the settings unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Plenzo"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.5"));
     QTextStream out(stdout);
@@ -21,7 +25,6 @@ int main(int argc, char** argv)
         fw::InstallQtTranslations();
         return app::HandleArguments(QCoreApplication::arguments(), out, err).value_or(0);
     }
-
     QApplication qapp(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("de.plenzo.Plenzo"));
     fw::InstallQtTranslations();

@@ -125,6 +125,9 @@ private:
     SettingsNames settingsNames() const;
 
     BoundaryTable table_;
+    // The last LeseGrenzen found a settings file but could not take in all
+    // of it: the next save keeps that file as a backup first.
+    bool unreadFile_ = false;
     fw::ControlRegistry controls_;
     fw::MenuBar* menuBar_ = nullptr;
     QWidget* content_ = nullptr;

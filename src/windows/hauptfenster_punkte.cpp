@@ -4,6 +4,7 @@
 
 #include "windows/changevalue.h"
 #include "core/text.h"
+#include "framework/report.h"
 
 namespace calc {
 
@@ -18,6 +19,22 @@ void openChangeDialog(fw::Listbox* list)
 }
 
 QString sumText(std::int64_t summe) { return fw::Format(double(summe) / 10.0, QStringLiteral("###.0")); }
+
+// Every entry and every running sum of the list (the sum of its first
+// entries, which "Clear Last" can bring back) stays within a trillion points,
+// counted in tenths. That is far beyond any test, yet the doubles the values
+// pass through hold each tenth exactly there, and no sum of such values can
+// overflow. A value that would leave the range is refused.
+constexpr std::int64_t maxTenths = 10'000'000'000'000;
+
+bool fits(double tenths) { return tenths >= -double(maxTenths) && tenths <= double(maxTenths); }
+
+void refuse()
+{
+    fw::MsgBox(QStringLiteral("Dieser Wert passt nicht in die Summe: Einträge und Zwischensummen müssen zwischen "
+                              "-1.000.000.000.000 und 1.000.000.000.000 Punkten liegen. "
+                              "Liste und Summe bleiben unverändert."));
+}
 
 }  // namespace
 
@@ -34,12 +51,13 @@ void Hauptfenster::PushButtonChange_Action(fw::PushButton*) { openChangeDialog(P
 void Hauptfenster::AddValue_Action(fw::PushButton* button)
 {
     const std::int64_t index = button->Index();
+    const QString caption = AddValue(index)->Caption();
+    const double v = fw::Val(StrToPkt(caption));
+    if (!fits(v * 10.0) || !fits(v * 10.0 + double(Summe))) return refuse();
     fw::Listbox* list = PunkteListe();
     list->AddRow(fw::Str(Count + 1) + u':');
-    const QString caption = AddValue(index)->Caption();
     list->SetCell(Count, 1, caption);
-    const double v = fw::Val(StrToPkt(caption));
-    Summe = fw::ToInt64(v * 10.0 + double(Summe));
+    Summe = Summe + fw::ToInt64(v * 10.0);
     EFSumme()->SetText(sumText(Summe));
     // The newest entry is the one the teacher wants to see.
     list->scrollToBottom();
@@ -60,8 +78,8 @@ void Hauptfenster::PushButtonCL_Action(fw::PushButton*)
     if (Count == 0) return;
     Count = Count - 1;
     fw::Listbox* list = PunkteListe();
-    const double v = fw::Val(StrToPkt(list->Cell(Count, 1)));
-    Summe = fw::ToInt64(double(Summe) - v * 10.0);
+    // The rest is a running sum that was in range when it was the whole.
+    Summe = Summe - fw::ToInt64(fw::Val(StrToPkt(list->Cell(Count, 1))) * 10.0);
     list->RemoveRow(Count);
     EFSumme()->SetText(sumText(Summe));
 }
@@ -71,13 +89,23 @@ void Hauptfenster::ChangePunkte(double v)
     fw::Listbox* list = PunkteListe();
     if (list->SelCount() == 0) return;
     const std::int64_t r = list->ListIndex();
-    const std::int64_t old = fw::ToInt64(fw::Val(StrToPkt(list->Cell(r, 1))) * 10.0);
-    Summe = Summe - old;
     // The entry counts with the one decimal it shows, so that taking it back
     // later subtracts exactly what was added.
     const QString shown = fw::Format(v, QStringLiteral("###.0"));
-    const double counted = fw::Val(StrToPkt(shown));
-    Summe = fw::ToInt64(double(Summe) + 10.0 * counted);
+    const double counted = 10.0 * fw::Val(StrToPkt(shown));
+    // Infinity is shown as "∞", which reads back as 0: the value itself
+    // must fit as well as what is shown of it.
+    if (!fits(10.0 * v) || !fits(counted)) return refuse();
+
+    // The new sum, checking on the way every running sum "Clear Last" can
+    // come back to.
+    std::int64_t sum = 0;
+    for (std::int64_t i = 0; i < Count; ++i) {
+        const double entry = i == r ? counted : fw::Val(StrToPkt(list->Cell(i, 1))) * 10.0;
+        if (!fits(entry) || !fits(double(sum) + entry)) return refuse();
+        sum = sum + fw::ToInt64(entry);
+    }
+    Summe = sum;
     list->SetCell(r, 1, shown);
     EFSumme()->SetText(sumText(Summe));
 }

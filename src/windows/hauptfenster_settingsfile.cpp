@@ -1,12 +1,11 @@
 // The settings file "Plenzo.ini" in the user's preferences folder.
 #include "windows/hauptfenster.h"
 
+#include "core/settingsdisk.h"
 #include "core/settingsfile.h"
+#include "framework/report.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <stdexcept>
 
@@ -27,21 +26,9 @@ QString preferencesFolder()
             .toStdString());
 }
 
-// Qt's error codes say little (a folder in the file's place is a "write
-// error"), so the cause is looked up where it can be told in German.
-QString openErrorReason(const QString& folder, const QString& path, const QSaveFile& file)
-{
-    if (QFileInfo(path).isDir()) return QStringLiteral("an ihrer Stelle liegt ein Ordner");
-    if (!QFileInfo(folder).isWritable()) return QStringLiteral("keine Schreibberechtigung im Ordner");
-    return QStringLiteral("die Datei ließ sich nicht anlegen (%1)").arg(file.errorString());
-}
-
 // A real settings file has a few hundred bytes; reading stops well before a
-// file (or a device linked in its place) could exhaust the memory.
+// file could exhaust the memory.
 constexpr qint64 maxSettingsBytes = 1 << 20;
-
-const QString writeErrorReason = QStringLiteral(
-    "Schreiben fehlgeschlagen, vielleicht ist der Datenträger voll. Die bisherige Datei ist unverändert");
 
 }  // namespace
 
@@ -53,42 +40,43 @@ SettingsNames Hauptfenster::settingsNames() const
 void Hauptfenster::SchreibeGrenzen()
 {
     const QString folder = preferencesFolder();
-    const QString path = QDir(folder).filePath(PrefName);
     if (folder.isEmpty()) failSave(PrefName, QStringLiteral("es gibt keinen Ordner für Einstellungen"));
-    if (!QDir().mkpath(folder))
-        failSave(path, QStringLiteral("der Ordner „%1“ ließ sich nicht anlegen").arg(QDir::toNativeSeparators(folder)));
+    const QString path = QDir(folder).filePath(PrefName);
 
     const QByteArray bytes = JoinSettingsLines(SettingsLines(table_, iSelectedLB, MaxPunkt()->Text(), settingsNames()));
-    // Written beside the old file and renamed over it only when complete: a
-    // crash or a full disk never leaves a torn file behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) failSave(path, openErrorReason(folder, path, file));
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        failSave(path, writeErrorReason);
-    }
-    if (!file.commit()) failSave(path, writeErrorReason);
+    // A file the start could not read holds settings the window never saw:
+    // it is kept beside the new one rather than overwritten.
+    const SettingsFileSave saved = SaveSettingsFile(path, bytes, unreadFile_);
+    if (!saved.failure.isEmpty()) failSave(path, saved.failure);
+    unreadFile_ = false;
+    if (!saved.backupPath.isEmpty())
+        fw::MsgBox(QStringLiteral("Die Einstellungsdatei „%1“ ließ sich nicht vollständig lesen. "
+                                  "Damit nichts verloren geht, liegt sie jetzt unverändert unter „%2“; "
+                                  "die Einstellungen wurden neu in „%1“ gespeichert.")
+                       .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(saved.backupPath)));
 }
 
 void Hauptfenster::LeseGrenzen()
 {
     const QString folder = preferencesFolder();
+    unreadFile_ = false;
     if (folder.isEmpty()) return;
     const QString path = QDir(folder).filePath(PrefName);
-    if (!QFile::exists(path)) return;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Die Einstellungen in der Datei „%1“ ließen sich nicht lesen.")
-                                     .arg(QDir::toNativeSeparators(path))
-                                     .toStdString());
-    const QByteArray bytes = file.read(maxSettingsBytes + 1);
-    file.close();
-    if (bytes.size() > maxSettingsBytes)
+    const SettingsFileRead file = ReadSettingsFile(path, maxSettingsBytes);
+    if (file.status == SettingsFileRead::Absent) return;
+    // From here on, whatever goes wrong leaves settings in the file that
+    // the window does not hold.
+    unreadFile_ = true;
+    if (file.tooLarge)
         throw std::runtime_error(QStringLiteral("Die Datei „%1“ ist zu groß für eine Einstellungsdatei.")
                                      .arg(QDir::toNativeSeparators(path))
                                      .toStdString());
-    const QStringList lines = SplitSettingsLines(bytes);
+    if (file.status != SettingsFileRead::Read)
+        throw std::runtime_error(QStringLiteral("Die Einstellungen in der Datei „%1“ ließen sich nicht lesen.")
+                                     .arg(QDir::toNativeSeparators(path))
+                                     .toStdString());
+    const QStringList lines = SplitSettingsLines(file.bytes);
 
     QString maxPunkt = MaxPunkt()->Text();
     // Whatever was read before a failure stays, the maximum included.
@@ -100,6 +88,7 @@ void Hauptfenster::LeseGrenzen()
         throw;
     }
     showMaxPunkt();
+    unreadFile_ = false;
 }
 
 }  // namespace calc

@@ -68,6 +68,24 @@ void openDialog(calc::Hauptfenster* w, Opening how, int row)
     }
 }
 
+// Changes the entry in row to the typed text through the dialog's OK.
+void changeTo(calc::Hauptfenster* w, int row, const QString& typed)
+{
+    selectRow(w->PunkteListe(), row);
+    DialogDriver driver;
+    driver.expect([&](ChangeValue* d) {
+        d->PkteAendern()->selectAll();
+        QTest::keyClicks(d->PkteAendern(), typed);
+        QTest::keyClick(d->PkteAendern(), Qt::Key_Return);
+    });
+    openDialog(w, Opening::Button, row);
+    QVERIFY(driver.shown);
+}
+
+const QString refused = QStringLiteral(
+    "Dieser Wert passt nicht in die Summe: Einträge und Zwischensummen müssen zwischen -1.000.000.000.000 und "
+    "1.000.000.000.000 Punkten liegen. Liste und Summe bleiben unverändert.");
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Opening)
@@ -277,6 +295,75 @@ private slots:
         QCOMPARE(w->TabPanel1()->Value(), qint64(1));
         QCOMPARE(w->PunkteListe()->ListCount(), qint64(0));
         QCOMPARE(w->EFSumme()->Text(), QString("0,0"));
+    }
+
+    void valueTheSumCannotHoldIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("1e300") << "1e300";
+        QTest::newRow("-1e300") << "-1e300";
+        QTest::newRow("9,2e17") << "9,2e17";
+        QTest::newRow("infinity") << "1e999";
+        QTest::newRow("a tenth above a trillion") << "1000000000000,1";
+        QTest::newRow("a tenth below minus a trillion") << "-1000000000000,1";
+    }
+    void valueTheSumCannotHoldIsRefused()
+    {
+        QFETCH(QString, typed);
+        testing::MessageRecorder rec;
+        MainWindow w;
+        showPage(w.w, 1);
+        press(w->AddValue(10));
+        press(w->AddValue(10));
+        changeTo(w.w, 0, typed);
+        QCOMPARE(rec.messages, QStringList{refused});
+        QCOMPARE(rows(w->PunkteListe()), QStringList({"1: 5", "2: 5"}));
+        QCOMPARE(w->Summe, qint64(100));
+        QCOMPARE(w->EFSumme()->Text(), QString("10,0"));
+
+        // Further changes and "Clear Last" keep list and sum together.
+        changeTo(w.w, 1, "7");
+        QCOMPARE(rows(w->PunkteListe()), QStringList({"1: 5", "2: 7,0"}));
+        QCOMPARE(w->EFSumme()->Text(), QString("12,0"));
+        press(w->PushButtonCL());
+        QCOMPARE(w->EFSumme()->Text(), QString("5,0"));
+        press(w->PushButtonCL());
+        QCOMPARE(w->Summe, qint64(0));
+        QCOMPARE(rec.messages.size(), 1);
+    }
+
+    void everyRunningSumStaysInRange()
+    {
+        testing::MessageRecorder rec;
+        MainWindow w;
+        showPage(w.w, 1);
+        for (int i = 0; i < 3; ++i) press(w->AddValue(0));
+        // The limits themselves are taken.
+        changeTo(w.w, 2, "-1000000000000");
+        changeTo(w.w, 0, "1000000000000");
+        QCOMPARE(rows(w->PunkteListe()), QStringList({"1: 1000000000000,0", "2: 0", "3: -1000000000000,0"}));
+        QCOMPARE(w->EFSumme()->Text(), QString("0,0"));
+        QVERIFY(rec.messages.isEmpty());
+        // The total would stay 0,1, but "Clear Last" could bring back the
+        // running sum of the first two entries.
+        changeTo(w.w, 1, "0,1");
+        QCOMPARE(rec.messages, QStringList{refused});
+        QCOMPARE(rows(w->PunkteListe()), QStringList({"1: 1000000000000,0", "2: 0", "3: -1000000000000,0"}));
+        press(w->PushButtonCL());
+        QCOMPARE(w->EFSumme()->Text(), QString("1000000000000,0"));
+        // No button adds beyond the limit either.
+        press(w->AddValue(1));
+        QCOMPARE(rec.messages.size(), 2);
+        QCOMPARE(w->Count, qint64(2));
+        QCOMPARE(w->Summe, qint64(10'000'000'000'000));
+        press(w->AddValue(0));
+        QCOMPARE(w->Count, qint64(3));
+        press(w->PushButtonCL());
+        press(w->PushButtonCL());
+        QCOMPARE(w->EFSumme()->Text(), QString("1000000000000,0"));
+        press(w->PushButtonCL());
+        QCOMPARE(w->EFSumme()->Text(), QString("0,0"));
+        QCOMPARE(w->PunkteListe()->ListCount(), qint64(0));
     }
 };
 

@@ -1,6 +1,7 @@
 // The main window with its settings file: opening reads it, closing writes it.
 #include "core/settingsfile.h"
 #include "../support/fixtures.h"
+#include "support/diskfaults.h"
 
 #include <QtTest>
 
@@ -8,6 +9,12 @@ using namespace calc;
 using testing::ConfigDir;
 using testing::MainWindow;
 using testing::MessageRecorder;
+using testing::Kind;
+
+namespace {
+const QString saveFailure = QStringLiteral("Es ist ein unerwarteter Fehler aufgetreten:\n"
+                                           "Die Einstellungen konnten nicht in der Datei „%1“ gespeichert werden: %2.");
+}  // namespace
 
 namespace {
 
@@ -141,7 +148,13 @@ private slots:
         QCOMPARE(saved[0], "[Page=1]");
         QCOMPARE(saved[1], "[MaxPunkt=80]");
         QCOMPARE(saved[28], "900");
-        QCOMPARE(rec.messages.size(), 1);
+        // The line the reader stopped at and those after it were never read:
+        // the file is kept as it was, and the user is told where.
+        QCOMPARE(rec.messages.size(), 2);
+        QVERIFY(rec.messages[1].contains(dir.iniPath() + QStringLiteral(".bak")));
+        QFile backup(dir.iniPath() + QStringLiteral(".bak"));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(SplitSettingsLines(backup.readAll()), file);
     }
 
     void oversizedFileIsNotReadWhole()
@@ -191,6 +204,137 @@ private slots:
                                                  "Die Einstellungen konnten nicht in der Datei „%1“ gespeichert "
                                                  "werden: %2")
                                       .arg(iniPath, reason));
+    }
+
+    void specialFileInPlaceIsNeitherReadNorReplaced_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << Kind::Fifo
+                              << "an ihrer Stelle liegt keine reguläre Datei, sondern eine benannte Pipe (FIFO)";
+        QTest::newRow("socket") << Kind::Socket << "an ihrer Stelle liegt keine reguläre Datei, sondern ein Socket";
+        QTest::newRow("link to a device")
+            << Kind::LinkToDevZero
+            << "sie ist ein Verweis auf „/dev/zero“, und das ist keine reguläre Datei, sondern eine Gerätedatei";
+        QTest::newRow("link to a folder")
+            << Kind::LinkToFolder
+            << "sie ist ein Verweis auf „%1/ordner“, und das ist keine reguläre Datei, sondern ein Ordner";
+        QTest::newRow("dangling link") << Kind::DanglingLink << "sie ist ein Verweis auf „%1/ziel.ini“, das es nicht gibt";
+    }
+    void specialFileInPlaceIsNeitherReadNorReplaced()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, reason);
+        ConfigDir dir;
+        testing::MakeIn(dir.path(), kind, {});
+        const QString before = testing::StateIn(dir.path());
+        MessageRecorder rec;
+        MainWindow w;
+        // Opening does not wait for anything; a link into nothing is no file.
+        QCOMPARE(rec.messages, kind == Kind::DanglingLink ? QStringList() : QStringList{"Fehler in Open"});
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Grenzen(1, 1), 900);
+        w.close();
+        QCOMPARE(rec.messages.size(), kind == Kind::DanglingLink ? 1 : 2);
+        QCOMPARE(rec.messages.last(), saveFailure.arg(dir.iniPath(), reason.contains(u'%') ? reason.arg(dir.path()) : reason));
+        QCOMPARE(testing::StateIn(dir.path()), before);
+    }
+
+    void linkedFileStaysLinked()
+    {
+        ConfigDir dir;
+        QStringList file = builtInLines();
+        file[0] = "[Page=2]";
+        testing::MakeIn(dir.path(), Kind::LinkToRegular, (file.join('\n') + '\n').toUtf8());
+        MessageRecorder rec;
+        MainWindow w;
+        QCOMPARE(w->iSelectedLB, 2);
+        w->MaxPunkt()->SetText("33");
+        w.close();
+        file[1] = "[MaxPunkt=33]";
+        QCOMPARE(QFile::symLinkTarget(dir.iniPath()), testing::TargetIn(dir.path()));
+        QCOMPARE(SplitSettingsLines(testing::FileBytes(testing::TargetIn(dir.path()))), file);
+        QVERIFY(rec.messages.isEmpty());
+    }
+
+    void fullDiskLeavesOldFileAsItWas()
+    {
+        ConfigDir dir;
+        const QByteArray old = "[Page=1]\r\n[MaxPunkt=77]\r\n";
+        dir.writeIni(old);
+        MessageRecorder rec;
+        MainWindow w;
+        {
+            testing::FileSizeLimit fsize(16);
+            QVERIFY(fsize.ok);
+            w.close();
+        }
+        QVERIFY(!fw::ImplicitInstance<Hauptfenster>::Find());
+        QCOMPARE(rec.messages,
+                 QStringList{saveFailure.arg(dir.iniPath(), "Schreiben fehlgeschlagen, der Datenträger ist voll. "
+                                                            "Die bisherige Datei ist unverändert")});
+        QCOMPARE(dir.readIniBytes(), old);
+        QCOMPARE(testing::Entries(dir.path()), QStringList{"Plenzo.ini"});
+    }
+
+    void unreadFileIsKeptAsBackup_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("readable");
+        QByteArray valid = JoinSettingsLines(builtInLines()).replace("[Page=0]", "[Page=2]");
+        QByteArray huge = valid + QByteArray(10 << 20, '\n');
+        QTest::newRow("10 MB, the settings first") << huge << true;
+        QByteArray utf16("\xff\xfe");
+        for (const QChar c : QString::fromUtf8(valid)) utf16 += char(c.unicode() & 0xff) + QByteArray(1, char(c.unicode() >> 8));
+        QTest::newRow("UTF-16") << utf16 << true;
+        QTest::newRow("no read permission") << valid << false;
+    }
+    void unreadFileIsKeptAsBackup()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, readable);
+        ConfigDir dir;
+        dir.writeIni(content);
+        if (!readable) QVERIFY(QFile::setPermissions(dir.iniPath(), QFile::WriteOwner));
+        const QString backup = dir.iniPath() + QStringLiteral(".bak");
+        {
+            // Root reads every file: the window then runs as another user,
+            // who may also not link the file and so moves it to the backup.
+            testing::OtherUser other(!readable && ::geteuid() == 0, dir.path());
+            MessageRecorder rec;
+            MainWindow w;
+            QCOMPARE(rec.messages, QStringList{"Fehler in Open"});
+            w.close();
+            QCOMPARE(rec.messages.size(), 2);
+            QCOMPARE(rec.messages[1], QStringLiteral("Die Einstellungsdatei „%1“ ließ sich nicht vollständig "
+                                                     "lesen. Damit nichts verloren geht, liegt sie jetzt unverändert "
+                                                     "unter „%2“; die Einstellungen wurden neu in „%1“ gespeichert.")
+                                          .arg(dir.iniPath(), backup));
+        }
+        if (!readable) QVERIFY(QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(testing::FileBytes(backup), content);
+        QCOMPARE(fileLines(dir).size(), 45);
+        // Told once: the next opening reads the new file, and closing keeps
+        // no further backup.
+        MessageRecorder rec;
+        MainWindow again;
+        again.close();
+        QVERIFY(rec.messages.isEmpty());
+        QCOMPARE(testing::Entries(dir.path()), QStringList({"Plenzo.ini", "Plenzo.ini.bak"}));
+    }
+
+    void earlierBackupIsNeverReplaced()
+    {
+        ConfigDir dir;
+        testing::WriteFile(dir.iniPath() + QStringLiteral(".bak"), "frühere Sicherung");
+        dir.writeIni(QByteArray(2 << 20, ' '));
+        MessageRecorder rec;
+        MainWindow w;
+        w.close();
+        QCOMPARE(rec.messages.size(), 2);
+        QVERIFY(rec.messages[1].contains(dir.iniPath() + QStringLiteral(".bak1")));
+        QCOMPARE(testing::FileBytes(dir.iniPath() + QStringLiteral(".bak")), QByteArray("frühere Sicherung"));
+        QCOMPARE(testing::FileBytes(dir.iniPath() + QStringLiteral(".bak1")), QByteArray(2 << 20, ' '));
     }
 };
 
