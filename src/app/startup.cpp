@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/menue.h"
-#include "calculator/hauptfenster.h"
+#include "windows/hauptfenster.h"
 #include "framework/report.h"
 
 #include <QApplication>

@@ -301,14 +301,20 @@ void Listbox::FitRowsToHeight()
     fitRows_ = true;
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int inner = height() - 2 * frameWidth();
-    const int lines = rowCount() + (horizontalHeader()->isHidden() ? 0 : 1);
-    if (lines == 0) return;
-    const int rowHeight = inner / lines;
+    // The heading is one line of its font, so it has the same height in
+    // every list whatever its number of rows; the rows share the rest, its
+    // spare pixels spread one each over the rows.
+    int rest = height() - 2 * frameWidth();
+    if (!horizontalHeader()->isHidden()) {
+        const int heading = horizontalHeader()->fontMetrics().height();
+        horizontalHeader()->setFixedHeight(heading);
+        rest -= heading;
+    }
+    const int rows = rowCount();
+    if (rows == 0) return;
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    for (int r = 0; r < rowCount(); ++r) setRowHeight(r, rowHeight);
-    if (!horizontalHeader()->isHidden()) horizontalHeader()->setFixedHeight(inner - rowHeight * rowCount());
+    verticalHeader()->setDefaultSectionSize(std::max(1, rest / rows));
+    for (int r = 0; r < rows; ++r) setRowHeight(r, std::max(1, (r + 1) * rest / rows - r * rest / rows));
 }
 
 void Listbox::resizeEvent(QResizeEvent* e)

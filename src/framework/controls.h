@@ -148,7 +148,8 @@ public:
     // Column widths in pixels, the last column taking the rest.
     void SetColumnWidthsPixels(const QList<int>& pixels);
     void SetRows(const QStringList& column0);
-    // Sizes rows and heading so that all rows show without a scroll bar.
+    // Gives the heading one line of its font and the rows the rest, so that
+    // all rows show without a scroll bar.
     void FitRowsToHeight();
 
     QString Cell(std::int64_t row, std::int64_t column) const;

@@ -9,9 +9,18 @@ namespace fw {
 
 PainterGraphics::PainterGraphics(QPainter& painter, bool antialiased) : painter_(painter), font_(painter.font())
 {
+    // A narrow face: a text of the table's last column has 34 units up to
+    // the frame, and " 999,5" at size 14 takes 39 in a face of normal width.
+    font_.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
     painter_.setRenderHint(QPainter::Antialiasing, antialiased);
     painter_.setRenderHint(QPainter::TextAntialiasing, antialiased);
-    if (!antialiased) font_.setStyleStrategy(QFont::NoAntialias);
+    if (!antialiased) {
+        font_.setStyleStrategy(QFont::NoAntialias);
+        // One-bit glyphs are always fully hinted, so their pen positions
+        // must be hinted too; with the lighter default the glyphs stand at
+        // unhinted positions and gaps open between letters ("Not e").
+        font_.setHintingPreference(QFont::PreferFullHinting);
+    }
     painter_.setFont(font_);
 }
 

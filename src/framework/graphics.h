@@ -27,7 +27,8 @@ public:
     virtual void DrawString(const QString& text, double x, double y) = 0;
 };
 
-// Draws through a QPainter that stays open for the object's life.
+// Draws through a QPainter that stays open for the object's life; texts in
+// Liberation Sans Narrow.
 class PainterGraphics : public Graphics {
 public:
     // Without antialiasing every pixel is ink or ground, as a one-bit

@@ -44,12 +44,40 @@ builtin_file() {
         "[Punkte]" 1000 980 950 920 880 840 810 770 710 670 630 540 500 460 330 300 0
 }
 
+# start_plenzo [COMMAND...]: starts the program (behind COMMAND, e.g.
+# `prlimit --fsize=64 --`) and waits for its main window.
 start_plenzo() {
-    "$PLENZO" >"$WORK/out" 2>&1 &
+    launch_plenzo "$@"
+    find_main_window
+}
+
+launch_plenzo() {
+    "$@" "$PLENZO" >"$WORK/out" 2>&1 &
     PID=$!
-    WIN=$(timeout 60 xdotool search --sync --onlyvisible --name '^Plenzo berechnen$' | head -n 1) || true
+}
+
+# find_main_window [SECONDS]
+find_main_window() {
+    WIN=$(timeout "${1:-60}" xdotool search --sync --onlyvisible --name '^Plenzo berechnen$' | head -n 1) || true
     [ -n "$WIN" ] || fail "das Fenster \"Plenzo berechnen\" erscheint nicht"
     xdotool windowfocus --sync "$WIN"
+}
+
+# close_message WHAT [SECONDS]: a message box of the program (its title is
+# "Plenzo") appears within SECONDS; Return closes it. Its text is checked by
+# the window tests, which record every message.
+close_message() {
+    local box
+    box=$(timeout "${2:-60}" xdotool search --sync --onlyvisible --name '^Plenzo$' | head -n 1) || true
+    [ -n "$box" ] || fail "keine Meldung erscheint ($1)"
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    # The next message box has the same title: wait until this one is gone.
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Plenzo$' >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "die Meldung schließt sich nicht ($1)"
 }
 
 # Clicks at a point of the window's content area (below its menu bar).

@@ -1,13 +1,15 @@
 #pragma once
 // Shared test fixtures: a private settings folder, a message-box recorder,
-// the application object with its menu bar, and a freshly opened main window.
+// the application object with its menu bar, a freshly opened main window,
+// and the check of a list whose rows fit its height.
 
 #include "app/menue.h"
 #include "app/startup.h"
-#include "calculator/hauptfenster.h"
+#include "windows/hauptfenster.h"
 #include "framework/report.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -83,5 +85,24 @@ public:
     calc::Hauptfenster* operator->() const { return w; }
     calc::Hauptfenster* w = nullptr;
 };
+
+// Empty when the list's heading is `heading` pixels high and its rows share
+// the rest of its inside, none more than a pixel higher than another;
+// otherwise what is wrong.
+inline QString headingAndRowsFit(const fw::Listbox* list, int heading)
+{
+    const int header = list->horizontalHeader()->height();
+    if (header != heading) return QStringLiteral("heading %1 pixels high, not %2").arg(header).arg(heading);
+    int sum = header, lowest = INT_MAX, highest = 0;
+    for (int r = 0; r < list->rowCount(); ++r) {
+        sum += list->rowHeight(r);
+        lowest = std::min(lowest, list->rowHeight(r));
+        highest = std::max(highest, list->rowHeight(r));
+    }
+    if (highest - lowest > 1) return QStringLiteral("rows from %1 to %2 pixels high").arg(lowest).arg(highest);
+    const int inside = list->height() - 2 * list->frameWidth();
+    if (sum != inside) return QStringLiteral("heading and rows %1 pixels high, the list %2 inside").arg(sum).arg(inside);
+    return {};
+}
 
 }  // namespace testing
