@@ -1,13 +1,15 @@
 // The yardstick of `make bench`: a plain Qt Widgets program with the main
-// window's widget kinds and counts, places and fonts, doing the same work per
-// keystroke in the points field (parse, look up, set the grade, select its
-// row), written the way Qt's own examples would write it.
+// window's widget kinds and counts, places and fonts, German like it (Qt's
+// own texts included), doing the same work per keystroke in the points field
+// (parse, look up, set the grade, select its row), written the way Qt's own
+// examples would write it.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -89,11 +92,12 @@ public:
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             at(list, 37, 101, 174, systems[s].listHeight);
-            const int rowHeight = (systems[s].listHeight - 2) / (list->rowCount() + 1);
+            // A heading of one line, the rows share the rest.
+            const int heading = list->horizontalHeader()->fontMetrics().height();
+            list->horizontalHeader()->setFixedHeight(heading);
             list->verticalHeader()->setMinimumSectionSize(1);
             list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-            list->verticalHeader()->setDefaultSectionSize(rowHeight);
-            list->horizontalHeader()->setFixedHeight(systems[s].listHeight - 2 - rowHeight * list->rowCount());
+            list->verticalHeader()->setDefaultSectionSize((systems[s].listHeight - 2 - heading) / list->rowCount());
             list->setColumnWidth(0, 51);
             list->setColumnWidth(1, 60);
             list->horizontalHeader()->setStretchLastSection(true);
@@ -262,6 +266,9 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt);
     Window w;
     w.show();
     return app.exec();
