@@ -89,8 +89,9 @@ clean:
 # program as `make run` builds it, plus the reference program, the probe and
 # the in-process benchmarks), then both programs measured under Xvfb.
 BENCH_BUILD := build-bench
-# Runs of each program; the medians are printed.
-BENCH_RUNS ?= 15
+# Runs of each program: starts, and runs that type digits; medians are printed.
+BENCH_RUNS ?= 41
+BENCH_KEY_RUNS ?= 9
 .PHONY: bench bench-clean
 
 $(BENCH_BUILD)/CMakeCache.txt: | deps
@@ -98,7 +99,7 @@ $(BENCH_BUILD)/CMakeCache.txt: | deps
 
 bench: deps $(BENCH_BUILD)/CMakeCache.txt
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	./bench/run-bench.sh $(BENCH_BUILD) $(BENCH_RUNS)
+	./bench/run-bench.sh $(BENCH_BUILD) $(BENCH_RUNS) $(BENCH_KEY_RUNS)
 
 clean: bench-clean
 bench-clean:

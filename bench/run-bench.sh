@@ -3,13 +3,16 @@
 # from outside on one virtual X server in alternating runs (each Plenzo run
 # with a settings folder of its own); prints the medians and their ratios,
 # then the in-process benchmarks.
-# Usage: bench/run-bench.sh BUILD_DIR [RUNS]
+# Usage: bench/run-bench.sh BUILD_DIR [START_RUNS] [KEY_RUNS]
+#   START_RUNS runs of each program measure the start (first frame, memory),
+#   KEY_RUNS runs of each type 16 digits into the points field.
 set -euo pipefail
 
-BUILD=$(cd "${1:?usage: $0 BUILD_DIR [RUNS]}" && pwd)
-RUNS=${2:-15}
+BUILD=$(cd "${1:?usage: $0 BUILD_DIR [START_RUNS] [KEY_RUNS]}" && pwd)
+START_RUNS=${2:-41}
+KEY_RUNS=${3:-9}
 if [ -z "${PLENZO_BENCH_XVFB:-}" ]; then
-    PLENZO_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 700x560x24" "$0" "$BUILD" "$RUNS"
+    PLENZO_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 700x560x24" "$0" "$BUILD" "$START_RUNS" "$KEY_RUNS"
 fi
 
 WORK=$(mktemp -d)
@@ -25,24 +28,31 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 KEYS=Tab,Tab
 for _ in $(seq 8); do KEYS="$KEYS,5,0,BackSpace,BackSpace"; done
 
-measure() {  # name program
+measure() {  # name program keys
     local config
     config=$(mktemp -d "$WORK/config.XXXXXX")
-    XDG_CONFIG_HOME="$config" "$BUILD/bench/screenprobe" "$KEYS" -- "$2" >>"$WORK/$1" 2>>"$WORK/$1.err" ||
+    XDG_CONFIG_HOME="$config" "$BUILD/bench/screenprobe" "$3" -- "$2" >>"$WORK/$1" 2>>"$WORK/$1.err" ||
         { echo "FEHLER: Messung von $1 fehlgeschlagen:" >&2; cat "$WORK/$1.err" >&2; exit 1; }
     rm -rf "$config"
 }
 
-echo "Messung: $RUNS Läufe je Programm, abwechselnd, unter Xvfb ..."
-for i in $(seq "$RUNS"); do
-    if [ $((i % 2)) -eq 1 ]; then
-        measure plenzo "$BUILD/plenzo"
-        measure reference "$BUILD/bench/plenzo_reference"
-    else
-        measure reference "$BUILD/bench/plenzo_reference"
-        measure plenzo "$BUILD/plenzo"
-    fi
-done
+# Plenzo and the reference by turns, each of them first every other time.
+alternate() {  # runs keys
+    local i
+    for i in $(seq "$1"); do
+        if [ $((i % 2)) -eq 1 ]; then
+            measure plenzo "$BUILD/plenzo" "$2"
+            measure reference "$BUILD/bench/plenzo_reference" "$2"
+        else
+            measure reference "$BUILD/bench/plenzo_reference" "$2"
+            measure plenzo "$BUILD/plenzo" "$2"
+        fi
+    done
+}
+
+echo "Messung unter Xvfb, abwechselnd: $START_RUNS Starts und $KEY_RUNS Tipp-Läufe je Programm ..."
+alternate "$START_RUNS" ""
+alternate "$KEY_RUNS" "$KEYS"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 metric() {  # file awk-program
@@ -71,4 +81,4 @@ echo "Rechner: $(nproc) Kerne, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 
 echo
 echo "Im Programm (QtTest-Benchmarks):"
-QT_QPA_PLATFORM=offscreen "$BUILD/bench/bench_plenzo" | grep -E "^RESULT|^ +[0-9.]+ " || true
+QT_QPA_PLATFORM=offscreen "$BUILD/bench/bench_plenzo" -median 5 | grep -E "^RESULT|^ +[0-9.]+ " || true

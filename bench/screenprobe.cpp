@@ -8,8 +8,8 @@
 //                   caused, and the area drawn in px²
 // Usage: screenprobe KEYS -- program [args...]
 //   KEYS: the keys to type after the first frame, X keysym names separated by
-//   commas (for example "Tab,5,0,BackSpace"). SCREENPROBE_DEBUG=1 lists every
-//   damaged rectangle on stderr.
+//   commas (for example "Tab,5,0,BackSpace"), or empty for none.
+//   SCREENPROBE_DEBUG=1 lists every damaged rectangle on stderr.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
@@ -183,9 +183,11 @@ int main(int argc, char** argv)
     p.wait(300, 3000, [] { return false; });
     std::printf("vmhwm_kb %ld\n", p.peakMemoryKb());
 
-    XSetInputFocus(p.dpy, p.window, RevertToParent, CurrentTime);
-    XSync(p.dpy, False);
-    p.wait(200, 2000, [] { return false; });
+    if (!keys.empty()) {
+        XSetInputFocus(p.dpy, p.window, RevertToParent, CurrentTime);
+        XSync(p.dpy, False);
+        p.wait(200, 2000, [] { return false; });
+    }
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const KeySym sym = XStringToKeysym(keys[i].c_str());
         if (sym == NoSymbol) die("unbekannter Tastenname");
