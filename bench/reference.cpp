@@ -97,10 +97,11 @@ public:
             list->horizontalHeader()->setFixedHeight(heading);
             list->verticalHeader()->setMinimumSectionSize(1);
             list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-            list->verticalHeader()->setDefaultSectionSize((systems[s].listHeight - 2 - heading) / list->rowCount());
+            const int rest = systems[s].listHeight - 2 - heading, rows = list->rowCount();
+            for (int r = 0; r < rows; ++r) list->setRowHeight(r, (r + 1) * rest / rows - r * rest / rows);
             list->setColumnWidth(0, 51);
             list->setColumnWidth(1, 60);
-            list->horizontalHeader()->setStretchLastSection(true);
+            list->setColumnWidth(2, 61);
             for (int r = 0; r < list->rowCount(); ++r) {
                 list->setItem(r, 0, new QTableWidgetItem(systems[s].grades[r]));
                 for (int c = 1; c < 3; ++c) {
