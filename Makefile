@@ -90,7 +90,7 @@ clean:
 # the in-process benchmarks), then both programs measured under Xvfb.
 BENCH_BUILD := build-bench
 # Runs of each program: starts, and runs that type digits; medians are printed.
-BENCH_RUNS ?= 41
+BENCH_RUNS ?= 61
 BENCH_KEY_RUNS ?= 9
 .PHONY: bench bench-clean
 

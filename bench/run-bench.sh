@@ -9,7 +9,7 @@
 set -euo pipefail
 
 BUILD=$(cd "${1:?usage: $0 BUILD_DIR [START_RUNS] [KEY_RUNS]}" && pwd)
-START_RUNS=${2:-41}
+START_RUNS=${2:-61}
 KEY_RUNS=${3:-9}
 if [ -z "${PLENZO_BENCH_XVFB:-}" ]; then
     PLENZO_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 700x560x24" "$0" "$BUILD" "$START_RUNS" "$KEY_RUNS"
