@@ -44,7 +44,7 @@ std::string roundedDigits(double magnitude, int decimals)
         if (i >= 0) ++digits[i];
         else digits.insert(digits.begin(), '1');
     }
-    if (decimals > 0) digits.insert(digits.size() - decimals, ",");
+    if (decimals > 0) digits.insert(digits.end() - decimals, ',');
     return digits;
 }
 
