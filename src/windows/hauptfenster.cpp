@@ -362,7 +362,7 @@ double Hauptfenster::maximum()
 void Hauptfenster::BerechneTabelle()
 {
     try {
-        const double m = fw::Val(StrToPkt(MaxPunkt()->Text()));
+        const double m = maximum();
         for (GradingSystem s = 0; s <= 2; ++s) {
             const std::vector<PointsRange> ranges = ComputeRanges(table_, m, s);
             fw::Listbox* list = LB(s);

@@ -124,7 +124,7 @@ private:
     fw::PushButton* makeAddValue(std::int64_t index);
     // The settings file's names as the properties hold them
     SettingsNames settingsNames() const;
-    // The maximum as BerechneNote reads it, parsed again only when its text
+    // The maximum as the computations read it, parsed again only when its text
     // or the separator pair has changed.
     double maximum();
 
